@@ -1,0 +1,15 @@
+#include "WindowDrag.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace vornacle {
+
+bool BeginWindowDrag(QWidget& window) {
+  QWidget* top = window.window();
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  QWindow* handle = top->windowHandle();
+  return handle && handle->startSystemMove();
+}
+
+}  // namespace vornacle
