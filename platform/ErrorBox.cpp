@@ -1,0 +1,28 @@
+#include "platform/ErrorBox.h"
+
+#include "platform/Dialogs.h"
+
+namespace vornacle {
+namespace {
+
+std::function<int()>& ErrorCodeSource() {
+  static std::function<int()> source;
+  return source;
+}
+
+}  // namespace
+
+void SetAudioErrorCodeSource(std::function<int()> source) { ErrorCodeSource() = std::move(source); }
+
+QString ErrorBoxText(const QString& message) {
+  const auto& source = ErrorCodeSource();
+  const int code = source ? source() : -1;
+  return message + QStringLiteral("\r\n(BASS error code: ") + QString::number(code) + u')';
+}
+
+void ShowErrorBox(const QString& message, QWidget* owner) {
+  Dialogs::Current().ShowMessage(owner, QStringLiteral("Error"), ErrorBoxText(message),
+                                 MessageIcon::kError);
+}
+
+}  // namespace vornacle

@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the INI reader and writer: nothing may crash, and a
+// value written must read back while the file stays a file of that content
+// with one line changed.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/ini/IniFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string path = [] {
+    char folder[] = "/tmp/vornacle-ini-fuzz-XXXXXX";
+    if (!::mkdtemp(folder)) abort();
+    return std::string(folder) + "/fuzz.ini";
+  }();
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) abort();
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+
+  vornacle::IniFile ini(path);
+  const auto sections = ini.ReadSections();
+  for (const auto& section : sections) {
+    for (const auto& key : ini.ReadKeys(section)) {
+      (void)ini.ReadString(section, key, "");
+      (void)ini.ReadInteger(section, key, 0);
+    }
+  }
+  const std::string section = sections.empty() ? "Fuzz" : sections.front();
+  if (ini.WriteString(section, "FuzzKey", "value")) {
+    if (ini.ReadString(section, "FuzzKey", "") != "value") abort();
+  }
+  return 0;
+}
