@@ -1,0 +1,32 @@
+#include "TitleFont.h"
+
+#include <QImage>
+
+#include "TD3KBitmappedLabel.h"
+
+namespace TitleFont {
+
+QString chars() {
+    QString result;
+    for (char16_t code = 32; code <= 90; ++code) result += QChar(code);
+    result += QStringLiteral(u"\u00C4\u00C5\u00D6");  // Ä Å Ö
+    for (char16_t code = 91; code <= 95; ++code) result += QChar(code);
+    result += QChar(char16_t{0x00FF});  // ÿ
+    for (char16_t code = 97; code <= 122; ++code) result += QChar(code);
+    result += QStringLiteral(u"\u00E4\u00E5\u00F6\u00FC\u00FB");  // ä å ö ü û
+    return result;
+}
+
+bool apply(TD3KBitmappedLabel& label, const QString& strip_path) {
+    QImage strip;
+    if (!strip.load(strip_path, "PNG")) return false;
+    const QString glyphs = chars();
+    if (strip.width() != glyphs.size() * kCharWidth || strip.height() != kGlyphHeight)
+        return false;
+    label.setFontChars(glyphs);
+    label.setCharWidth(kCharWidth);
+    label.setFontBitmap(strip);
+    return true;
+}
+
+}  // namespace TitleFont
