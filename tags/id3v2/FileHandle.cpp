@@ -1,0 +1,93 @@
+#include "tags/id3v2/internal/FileHandle.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace id3v2::internal {
+
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileHandle::OpenForReading(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd_ >= 0;
+}
+
+bool FileHandle::OpenForWriting(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t FileHandle::Size() const {
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) throw IoFailure{result::kIoError};
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::size_t FileHandle::ReadAt(std::uint64_t pos, void* buffer, std::size_t length) const {
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd_, out + done, length - done, static_cast<off_t>(pos + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw IoFailure{result::kReadError};
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void FileHandle::WriteAt(std::uint64_t pos, const void* buffer, std::size_t length) {
+    const auto* in = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd_, in + done, length - done, static_cast<off_t>(pos + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw IoFailure{result::kWriteError};
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void FileHandle::Reserve(std::uint64_t length) {
+    const std::uint64_t size = Size();
+    if (length <= size) return;
+    const int status = ::posix_fallocate(fd_, static_cast<off_t>(size),
+                                         static_cast<off_t>(length - size));
+    // File systems without fallocate get the space when it is written; a
+    // failure for want of space is final.
+    if (status == EOPNOTSUPP || status == EINVAL) return;
+    if (status != 0) {
+        if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+            // The length could not be restored; the write error below says enough.
+        }
+        throw IoFailure{result::kWriteError};
+    }
+}
+
+void FileHandle::Truncate(std::uint64_t length) {
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) throw IoFailure{result::kWriteError};
+}
+
+bool FileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace id3v2::internal

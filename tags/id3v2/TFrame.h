@@ -1,0 +1,72 @@
+#pragma once
+
+// One frame of a tag. Data holds the frame body exactly as State says: possibly
+// still compressed, encrypted or unsynchronised. Flags is what the next save
+// should bring the body to; after a load State equals Flags.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tags/id3v2/FrameFlags.h"
+
+namespace id3v2 {
+
+class TFrame {
+public:
+    explicit TFrame(std::string id) : id_(std::move(id)) {}
+
+    // Set by every operation that alters the frame.
+    bool Changed() const { return changed_; }
+    void SetChanged(bool changed) { changed_ = changed; }
+
+    // Position of the frame header, counted from the first byte after the
+    // 10-byte tag header (load only).
+    std::uint32_t HeaderPos() const { return headerPos_; }
+    void SetHeaderPos(std::uint32_t pos) { headerPos_ = pos; }
+    // Size of the body before unsynchronisation was applied.
+    std::uint32_t PlainSize() const { return plainSize_; }
+    void SetPlainSize(std::uint32_t size) { plainSize_ = size; }
+    // Length of the frame header on disk, including the extra bytes after it.
+    std::uint32_t HeaderLength() const { return headerLength_; }
+    void SetHeaderLength(std::uint32_t length) { headerLength_ = length; }
+
+    // Four characters A-Z / 0-9.
+    const std::string& Id() const { return id_; }
+
+    // What has actually been applied to Data.
+    TFrameFlags State() const { return state_; }
+    void SetState(TFrameFlags state);
+    // What the next save should apply; writing it always marks the frame changed.
+    TFrameFlags Flags() const { return flags_; }
+    void SetFlags(TFrameFlags flags);
+
+    // Data-length indicator: the body size before compression (and, in version
+    // 4, before unsynchronisation); 0 when unknown.
+    std::uint32_t DataLength() const { return dataLength_; }
+    void SetDataLength(std::uint32_t length) { dataLength_ = length; }
+    // Writing these marks the frame changed when the value differs.
+    std::uint8_t EncryptionMethod() const { return encryptionMethod_; }
+    void SetEncryptionMethod(std::uint8_t method);
+    std::uint8_t GroupId() const { return groupId_; }
+    void SetGroupId(std::uint8_t group);
+
+    const std::vector<std::uint8_t>& Data() const { return data_; }
+    // Replaces the body as it stands (State is not touched); marks the frame changed.
+    void SetData(std::vector<std::uint8_t> data);
+
+private:
+    bool changed_ = false;
+    std::uint32_t headerPos_ = 0;
+    std::uint32_t plainSize_ = 0;
+    std::uint32_t headerLength_ = 0;
+    std::string id_;
+    TFrameFlags state_ = 0;
+    TFrameFlags flags_ = 0;
+    std::uint32_t dataLength_ = 0;
+    std::uint8_t encryptionMethod_ = 0;
+    std::uint8_t groupId_ = 0;
+    std::vector<std::uint8_t> data_;
+};
+
+}  // namespace id3v2

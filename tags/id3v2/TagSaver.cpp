@@ -1,0 +1,176 @@
+// Saving a tag: after the frame passes the new tag is laid out in memory, its
+// padding chosen, the audio data moved and the tag written at its offset.
+
+#include "tags/id3v2/internal/TagSaver.h"
+
+#include <algorithm>
+#include <array>
+
+#include "tags/id3v2/internal/AudioMover.h"
+#include "tags/id3v2/internal/PaddingPlanner.h"
+#include "tags/id3v2/internal/TagHeader.h"
+#include "tags/id3v2/internal/TagSerializer.h"
+#include "tags/id3v2/internal/Unsynchronisation.h"
+#include "tags/id3v2/internal/ZlibCodec.h"
+
+namespace id3v2 {
+
+namespace {
+
+constexpr std::size_t kZeroBlockSize = 16384;
+
+// CRC-32 continued over `count` zero bytes.
+std::uint32_t CrcOfZeros(std::uint32_t crc, std::uint64_t count) {
+    static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
+    while (count > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, zeros.size()));
+        crc = internal::Crc32(crc, std::span<const std::uint8_t>(zeros.data(), n));
+        count -= n;
+    }
+    return crc;
+}
+
+}  // namespace
+
+std::uint64_t TagSaver::OldTagSize(std::uint64_t fileLength) {
+    // The old tag is whatever a load would recognise at the offset, cut at the
+    // end of the file; a version 4 footer belongs to it.
+    if (fileLength < offset_ || fileLength - offset_ < internal::kTagHeaderSize) return 0;
+    std::array<std::uint8_t, internal::kTagHeaderSize> bytes{};
+    if (file_.ReadAt(offset_, bytes.data(), bytes.size()) < bytes.size()) return 0;
+    const auto header = internal::ParseTagHeader(bytes.data());
+    if (!header) return 0;
+    std::uint64_t size = std::uint64_t{header->size} + internal::kTagHeaderSize;
+    if (header->major == 4 && (header->flags & tagflag::kFooter)) size += internal::kTagHeaderSize;
+    return std::min(size, fileLength - offset_);
+}
+
+TResult TagSaver::Save() {
+    if (version_ != 3 && version_ != 4) return result::kUnsupportedVersion;
+    if (tag_.frames_.Count() == 0) return result::kNoFrames;
+    tag_.Report(0, "Preparing tag");
+    const std::uint64_t fileLength = file_.Size();
+    if (fileLength < offset_) return result::kOffsetBeyondEnd;
+
+    TResult code = PrepareFrames();
+    if (code != result::kOk) return code | warnings_;
+
+    const std::uint64_t oldTagSize = OldTagSize(fileLength);
+    const bool wantCrc = tag_.extendedFlags_ & extflag::kCrc;
+    std::uint8_t flags = tag_.flags_;
+    if (wantCrc) flags |= tagflag::kExtendedHeader;
+    // Version 3 has no footer; a version 4 footer is not written either (the
+    // old one, if any, is counted in the old tag and goes with it).
+    flags &= 0xE0;
+    const bool wholeTagUnsync = flags & tagflag::kUnsync;
+    const bool extended = flags & tagflag::kExtendedHeader;
+
+    if (wantCrc) tag_.Report(10, "Calculating CRC-32");
+    internal::FrameRegion region =
+        internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync, wantCrc && version_ == 3);
+
+    // Size without padding, then the padding, then the extended header that
+    // records it. A version 3 extended header under unsynchronisation may grow
+    // by the bytes that guard its numbers; the padding gives them back.
+    auto extendedBytes = [&](std::uint32_t padding, std::uint32_t crc) {
+        std::vector<std::uint8_t> ext;
+        if (!extended) return ext;
+        ext = internal::ExtendedHeader(version_, tag_.extendedFlags_, padding, crc, tag_.restrictions_);
+        if (version_ == 3 && wholeTagUnsync) internal::Unsync(ext);
+        return ext;
+    };
+    const std::uint64_t fixedSize = internal::kTagHeaderSize + region.bytes.size();
+    const std::uint64_t plainExtSize = extendedBytes(0, 0).size();
+    const std::uint64_t newSize = fixedSize + plainExtSize;
+    const internal::PaddingRequest request{tag_.paddingMode_, tag_.paddingSize_, tag_.paddingBlock_,
+                                           tag_.paddingLimit_, fileLength, oldTagSize, newSize};
+    const std::uint64_t total = newSize + internal::PlanPadding(request);
+    if (total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge | warnings_;
+
+    std::uint32_t padding = static_cast<std::uint32_t>(total - newSize);
+    std::uint32_t crc = region.crc;
+    std::vector<std::uint8_t> ext;
+    for (int round = 0; round < 4; ++round) {
+        if (version_ == 4 && wantCrc) crc = CrcOfZeros(internal::Crc32(0, region.bytes), padding);
+        ext = extendedBytes(padding, crc);
+        const std::uint64_t used = fixedSize + ext.size();
+        const std::uint32_t fitted = used <= total ? static_cast<std::uint32_t>(total - used) : 0;
+        if (fitted == padding) break;
+        padding = fitted;
+    }
+    const std::uint64_t newTotal = fixedSize + ext.size() + padding;
+    if (newTotal - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge | warnings_;
+
+    // Make room: lengthen first (this is where a full disk shows, before any
+    // byte has moved), then move the audio data, then cut the file.
+    const std::uint64_t dataStart = offset_ + oldTagSize;
+    const std::uint64_t dataLength = fileLength - dataStart;
+    const std::uint64_t newDataStart = offset_ + newTotal;
+    const std::uint64_t work = dataLength + newTotal;
+    if (newDataStart > dataStart) file_.Reserve(fileLength + (newDataStart - dataStart));
+    if (dataLength > 0 && newDataStart != dataStart) {
+        tag_.Report(10, "Re-positioning audio data");
+        internal::MoveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
+            tag_.Report(static_cast<std::uint8_t>(10 + moved * 90 / work), "Re-positioning audio data");
+        });
+    }
+    if (newDataStart < dataStart) file_.Truncate(fileLength - (dataStart - newDataStart));
+
+    tag_.Report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
+    std::vector<std::uint8_t> head = internal::TagHeaderBytes(
+        version_, flags, static_cast<std::uint32_t>(newTotal - internal::kTagHeaderSize));
+    head.insert(head.end(), ext.begin(), ext.end());
+    file_.WriteAt(offset_, head.data(), head.size());
+    file_.WriteAt(offset_ + head.size(), region.bytes.data(), region.bytes.size());
+    static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
+    for (std::uint64_t written = 0; written < padding;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(padding - written, zeros.size()));
+        file_.WriteAt(offset_ + head.size() + region.bytes.size() + written, zeros.data(), n);
+        written += n;
+    }
+
+    tag_.majorVersion_ = version_;
+    tag_.revision_ = 0;
+    tag_.flags_ = flags;
+    tag_.tagSize_ = static_cast<std::uint32_t>(newTotal - internal::kTagHeaderSize);
+    tag_.paddingSize_ = padding;
+    tag_.extendedHeaderSize_ = extended ? static_cast<std::uint32_t>(
+                                              version_ == 3 ? (wantCrc ? 10 : 6) : ext.size())
+                                        : 0;
+    tag_.crc_ = wantCrc ? crc : 0;
+    tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
+    for (std::size_t i = 1; i <= tag_.frames_.Count(); ++i) tag_.frames_.Frame(i).SetChanged(false);
+    return warnings_;
+}
+
+TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
+                              std::int64_t offset, std::uint8_t revision) {
+    const bool sameFile = fileName == "=";
+    const std::string target = sameFile ? fileName_ : fileName;
+    if (result::IsError(lastResult_)) return result::kCorruptTag;
+    if (!internal::FileExists(target)) return result::kOpenError;
+    if (internal::IsReadOnlyFile(target)) return result::kReadOnly;
+    const std::uint8_t useVersion = version == 255 ? majorVersion_ : version;
+    const std::uint8_t useRevision = revision == 255 ? revision_ : revision;
+    if (useVersion != 3 && useVersion != 4) return result::kUnsupportedVersion;
+    if (useRevision != 0) return result::kBadRevision;
+    const std::uint64_t useOffset = offset >= 0 ? static_cast<std::uint64_t>(offset)
+                                                : (sameFile ? tagOffset_ : 0);
+    internal::FileHandle file;
+    if (!file.OpenForWriting(target)) return result::kOpenError;
+    TResult code;
+    try {
+        code = TagSaver(*this, file, useVersion, useOffset).Save();
+    } catch (const internal::IoFailure& failure) {
+        code = failure.code;
+    }
+    if (!result::IsError(code)) {
+        fileName_ = target;
+        lastResult_ = code;
+        modified_ = false;
+        Report(100, "Save Complete");
+    }
+    return code;
+}
+
+}  // namespace id3v2

@@ -1,0 +1,160 @@
+#pragma once
+
+// Tid3v2tag: one ID3v2.3/ID3v2.4 tag of an audio file held as a list of frames.
+// It is loaded from a file, its text and comment frames are read and changed,
+// and it is written back into the file in place, moving the audio data when the
+// tag grows or shrinks. Every other frame is carried through unchanged.
+//
+// Texts are ISO-8859-1 std::strings (see TextCodec.h for the conversions to and
+// from UTF-8). Results are the 16-bit codes of ResultCodes.h.
+//
+// Files are never read whole: a load reads the tag through a 64 KiB window in
+// 16 KiB blocks, so reading a file's title costs one small read for an ordinary
+// tag. A save moves the audio data in blocks inside the same file, without a
+// temporary copy, and checks access and free space before anything moves.
+//
+// Not thread-safe: one object is used from one thread, one load or save at a
+// time. The progress handler runs on the calling thread during a load or save.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tags/id3v2/COMM.h"
+#include "tags/id3v2/FrameFlags.h"
+#include "tags/id3v2/ResultCodes.h"
+#include "tags/id3v2/TFrameIndex.h"
+#include "tags/id3v2/TextCodec.h"
+
+namespace id3v2 {
+
+class Tid3v2tag {
+public:
+    using ProgressHandler = std::function<void(std::uint8_t progress, const std::string& status)>;
+
+    Tid3v2tag() = default;
+
+    // Reads the tag that starts at byte `offset` of the file. Every load starts
+    // from an empty frame list and forgets the previous file, so a failed load
+    // can never hand one file's frames to a save into another. A file without a
+    // tag gives 4096 and may then be saved (a new tag is written); a load that
+    // failed otherwise makes SaveToFile refuse with 65024.
+    TResult LoadFromFile(const std::string& fileName, std::uint32_t offset);
+
+    // Writes the tag into the file. fileName "=" means FileName(); version 255
+    // keeps MajorVersion(), revision 255 keeps Revision(); a negative offset is
+    // TagOffset() for "=" and 0 otherwise. The bytes behind the tag are kept
+    // byte for byte; a failure before they move leaves the file untouched.
+    TResult SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
+                       std::uint8_t revision);
+
+    // Text of the first frame with this ID (4 characters, "T...", not "TXXX").
+    // On 4 the text holds what came before the unrepresentable character.
+    TResult GetText(std::string_view frameId, std::string& text) const;
+    // Replaces the first such frame's text (ISO-8859-1, encoding byte 0), or
+    // appends a frame; an empty text deletes the frame (255).
+    TResult SetText(std::string_view frameId, std::string_view text);
+
+    // First COMM frame whose description equals `description` and, when
+    // `language` has exactly 3 characters, whose language equals it (any other
+    // length, e.g. "None", matches every language).
+    TResult GetComment(std::string_view description, std::string_view language,
+                       COMM& comment) const;
+    // Replaces the matching comment with `comment` (its texts stored in its
+    // Encoding), or appends one; an empty comment.Text deletes the match (255).
+    TResult SetComment(const COMM& comment, std::string_view description,
+                       std::string_view language);
+
+    TFrameIndex& Frames() { return frames_; }
+    const TFrameIndex& Frames() const { return frames_; }
+
+    // Header fields of the loaded (or last saved) tag.
+    std::uint8_t MajorVersion() const { return majorVersion_; }
+    std::uint8_t Revision() const { return revision_; }
+    // The size field of the tag header: the tag's bytes after its 10-byte header.
+    std::uint32_t TagSize() const { return tagSize_; }
+    std::uint8_t Flags() const { return flags_; }                  // tagflag:: bits
+    std::uint8_t ExtendedFlags() const { return extendedFlags_; }  // extflag:: bits
+    std::uint32_t PaddingSize() const { return paddingSize_; }
+    std::uint32_t ExtendedHeaderSize() const { return extendedHeaderSize_; }
+    std::uint32_t Crc() const { return crc_; }
+    std::uint8_t Restrictions() const { return restrictions_; }
+    // Setters of the header fields mark the tag Modified.
+    void SetFlags(std::uint8_t flags);
+    void SetExtendedFlags(std::uint8_t flags);
+    void SetRestrictions(std::uint8_t restrictions);
+    void SetPaddingSize(std::uint32_t size) { paddingSize_ = size; }
+
+    // Result of the last load (0 after a load that found no tag).
+    TResult LastResult() const { return lastResult_; }
+    bool Modified() const { return modified_; }
+    // The file could not be written when it was loaded.
+    bool ReadOnlyFile() const { return readOnlyFile_; }
+    const std::string& FileName() const { return fileName_; }
+    std::uint32_t TagOffset() const { return tagOffset_; }
+    bool Complete() const { return complete_; }
+    std::uint8_t Progress() const { return progress_; }
+    const std::string& Status() const { return status_; }
+    void SetProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
+
+    // Options.
+    bool AcceptRevisions() const { return acceptRevisions_; }
+    void SetAcceptRevisions(bool accept) { acceptRevisions_ = accept; }
+    // On save, drop requests that cannot be carried out (warning 8) instead of failing.
+    bool ForceChanges() const { return forceChanges_; }
+    void SetForceChanges(bool force) { forceChanges_ = force; }
+    // On save, give compressed frames a data-length indicator and drop empty frames.
+    bool TidyFrames() const { return tidyFrames_; }
+    void SetTidyFrames(bool tidy) { tidyFrames_ = tidy; }
+    // 0 store, 1 fastest, 2 zlib default, 3 best.
+    std::uint8_t CompressionLevel() const { return compressionLevel_; }
+    void SetCompressionLevel(std::uint8_t level) { compressionLevel_ = level < 4 ? level : 3; }
+    // 0 keep PaddingSize, 1 reuse the old space (aligning when it grows or when
+    // more than PaddingLimit bytes would be left), 2 always align.
+    std::uint8_t PaddingMode() const { return paddingMode_; }
+    void SetPaddingMode(std::uint8_t mode) { paddingMode_ = mode; }
+    std::uint32_t PaddingBlock() const { return paddingBlock_; }
+    void SetPaddingBlock(std::uint32_t block) { paddingBlock_ = block ? block : 1; }
+    std::uint32_t PaddingLimit() const { return paddingLimit_; }
+    void SetPaddingLimit(std::uint32_t limit) { paddingLimit_ = limit; }
+
+private:
+    friend class TagLoader;
+    friend class TagSaver;
+
+    void ResetTagFields();
+    void Report(std::uint8_t progress, const char* status);
+    // Index of the first COMM frame matching, or 0; `why` gets 1, 2 or 9.
+    std::size_t FindComment(std::string_view description, std::string_view language,
+                            TResult& why) const;
+
+    std::uint8_t majorVersion_ = 3;
+    std::uint8_t revision_ = 0;
+    std::uint32_t tagSize_ = 0;
+    std::uint8_t flags_ = 0;
+    std::uint8_t extendedFlags_ = 0;
+    std::uint32_t paddingSize_ = 0;
+    std::uint32_t extendedHeaderSize_ = 0;
+    std::uint32_t crc_ = 0;
+    std::uint8_t restrictions_ = 0;
+    TResult lastResult_ = 0;
+    bool modified_ = false;
+    bool readOnlyFile_ = false;
+    std::string fileName_;
+    std::uint32_t tagOffset_ = 0;
+    bool complete_ = true;
+    std::uint8_t progress_ = 0;
+    std::string status_;
+    TFrameIndex frames_;
+    bool acceptRevisions_ = true;
+    bool forceChanges_ = false;
+    bool tidyFrames_ = true;
+    std::uint8_t compressionLevel_ = 2;
+    std::uint8_t paddingMode_ = 1;
+    std::uint32_t paddingBlock_ = 4096;
+    std::uint32_t paddingLimit_ = 4096;
+    ProgressHandler progressHandler_;
+};
+
+}  // namespace id3v2

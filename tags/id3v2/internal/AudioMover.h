@@ -1,0 +1,24 @@
+#pragma once
+
+// Moves the bytes behind a tag to their new place inside the same file,
+// without a temporary copy: from the end when they move towards the end (the
+// tag grows), from the front when they move towards the start (it shrinks), so
+// no block is overwritten before it has been read.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "tags/id3v2/internal/FileHandle.h"
+
+namespace id3v2::internal {
+
+// Block size of the move: large enough that the system calls cost little
+// against the copying itself, small enough to stay in the CPU caches' reach.
+inline constexpr std::size_t kMoveBlockSize = 1 << 20;
+
+// Moves `length` bytes from `from` to `to`; `moved` is told the bytes done.
+void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
+              const std::function<void(std::uint64_t moved)>& moved);
+
+}  // namespace id3v2::internal

@@ -1,0 +1,31 @@
+#pragma once
+
+// How many padding bytes a saved tag gets.
+
+#include <cstdint>
+
+namespace id3v2::internal {
+
+struct PaddingRequest {
+    std::uint8_t mode;            // 0 keep `current`, 1 reuse the old space, 2 always align
+    std::uint32_t current;        // PaddingSize as last loaded
+    std::uint32_t block;          // PaddingBlock, at least 1
+    std::uint32_t limit;          // PaddingLimit: most slack kept when reusing the old space
+    std::uint64_t fileLength;     // before the save
+    std::uint64_t oldTagSize;     // bytes the old tag occupies (0 when none)
+    std::uint64_t newTagSize;     // bytes of the new tag without padding
+};
+
+// Mode 0 keeps the current padding. Modes 1 and 2 align the new file length to
+// `block` when the tag grows past its old space (or always, in mode 2). Mode 1
+// with a tag that fits reuses the old space, so nothing behind the tag moves,
+// unless more than `limit` bytes would be left over; then it aligns, giving
+// the surplus back.
+std::uint64_t PlanPadding(const PaddingRequest& request);
+
+// The aligning padding: at most `block` bytes making the new file length a
+// multiple of `block`; `block` instead of 0, except when the length without
+// padding is exactly the next multiple of `block` above the old file length.
+std::uint64_t AlignedPadding(const PaddingRequest& request);
+
+}  // namespace id3v2::internal

@@ -1,0 +1,18 @@
+#pragma once
+
+// The body of a frame with unsynchronisation and compression undone, worked on
+// a copy so that reading a frame never changes it.
+
+#include <cstdint>
+#include <vector>
+
+#include "tags/id3v2/ResultCodes.h"
+#include "tags/id3v2/TFrame.h"
+
+namespace id3v2::internal {
+
+// 0 with the plain body; 9 when the body is encrypted; 2 when it is empty or
+// its compressed data cannot be inflated.
+TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body);
+
+}  // namespace id3v2::internal
