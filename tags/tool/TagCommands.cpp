@@ -1,0 +1,94 @@
+#include "TagCommands.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "tags/id3v2/Tid3v2tag.h"
+
+namespace vornacle::tagtool {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+std::string Hex4(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", value & 0xFFFF);
+    return text;
+}
+
+void PrintTexts(const id3v2::Tid3v2tag& tag, std::ostream& out) {
+    const auto& frames = tag.Frames();
+    for (std::size_t i = 1; i <= frames.Count(); ++i) {
+        const auto& frame = frames.Frame(i);
+        if (frame.Id()[0] != 'T' || frame.Id() == "TXXX") continue;
+        // Decode this very frame (GetText would always find the first of an ID).
+        id3v2::Tid3v2tag single;
+        const std::size_t index = single.Frames().AddFrame(frame.Id());
+        single.Frames().Frame(index) = frame;
+        std::string text;
+        if (single.GetText(frame.Id(), text) == id3v2::result::kOk) {
+            out << "text " << frame.Id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
+        }
+    }
+    id3v2::COMM comment;
+    if (tag.GetComment("", "None", comment) == id3v2::result::kOk) {
+        out << "comment " << id3v2::Latin1ToUtf8(comment.Language) << ' '
+            << id3v2::Latin1ToUtf8(comment.Text) << '\n';
+    }
+}
+
+}  // namespace
+
+int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
+    id3v2::Tid3v2tag tag;
+    const id3v2::TResult code = tag.LoadFromFile(file, 0);
+    out << "result " << code << '\n';
+    out << "version 2." << unsigned{tag.MajorVersion()} << '.' << unsigned{tag.Revision()} << '\n';
+    out << "size " << tag.TagSize() << '\n';
+    out << "padding " << tag.PaddingSize() << '\n';
+    const auto& frames = tag.Frames();
+    for (std::size_t i = 1; i <= frames.Count(); ++i) {
+        const auto& frame = frames.Frame(i);
+        out << "frame " << frame.Id() << ' ' << frame.Data().size() << ' ' << Hex4(frame.Flags())
+            << '\n';
+    }
+    PrintTexts(tag, out);
+    return id3v2::result::IsError(code) && code != id3v2::result::kNoTag ? kFailed : 0;
+}
+
+int Set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
+        std::ostream& err) {
+    id3v2::Tid3v2tag tag;
+    tag.LoadFromFile(file, 0);
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        std::string text;
+        if (equals == std::string::npos ||
+            !id3v2::Utf8ToLatin1(std::string_view(assignment).substr(equals + 1), text)) {
+            err << "vornacle-tag: expected ID=TEXT with ISO-8859-1 characters: " << assignment << '\n';
+            return kUsage;
+        }
+        const std::string id = assignment.substr(0, equals);
+        id3v2::TResult code;
+        if (id == "COMM") {
+            id3v2::COMM comment;
+            comment.Encoding = 0;
+            comment.Language = "ENG";
+            comment.Text = text;
+            code = tag.SetComment(comment, "", "None");
+        } else {
+            code = tag.SetText(id, text);
+        }
+        if (code != id3v2::result::kOk && code != id3v2::result::kFrameDeleted) {
+            err << "vornacle-tag: cannot set " << id << " (result " << code << ")\n";
+            return kUsage;
+        }
+    }
+    const id3v2::TResult code = tag.SaveToFile("=", 255, -1, 255);
+    out << "result " << code << '\n';
+    return id3v2::result::IsError(code) ? kFailed : 0;
+}
+
+}  // namespace vornacle::tagtool
