@@ -1,0 +1,102 @@
+#include "playlist/LoadPlaylistFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "playlist/NormalizeEntryLocation.h"
+#include "playlist/PlaylistFileError.h"
+#include "playlist/PlaylistModel.h"
+
+namespace vornacle {
+namespace {
+
+// A playlist larger than this is not a playlist; refuse it instead of filling
+// memory with it.
+constexpr qint64 kMaxPlaylistBytes = 512ll * 1024 * 1024;
+
+bool IsBlankOrControl(char c) {
+  return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
+}
+
+// The line without blanks and control characters at its ends.
+QByteArrayView Trimmed(QByteArrayView line) {
+  qsizetype begin = 0;
+  qsizetype end = line.size();
+  while (begin < end && IsBlankOrControl(line[begin])) ++begin;
+  while (end > begin && IsBlankOrControl(line[end - 1])) --end;
+  return line.sliced(begin, end - begin);
+}
+
+bool StartsWithExtinf(QByteArrayView key) {
+  static constexpr char kExtinf[] = "#EXTINF:";
+  constexpr qsizetype length = sizeof kExtinf - 1;
+  if (key.size() < length) return false;
+  for (qsizetype i = 0; i < length; ++i) {
+    char c = key[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != kExtinf[i]) return false;
+  }
+  return true;
+}
+
+QString TitleOf(QByteArrayView line) {
+  const qsizetype comma = line.indexOf(',');
+  return QString::fromUtf8(comma < 0 ? line : line.sliced(comma + 1));
+}
+
+}  // namespace
+
+std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
+  std::vector<QString> titles;
+  std::vector<QString> locations;
+  const QByteArrayView all(text);
+  qsizetype pos = 0;
+  while (pos < all.size()) {
+    qsizetype end = pos;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
+    const QByteArrayView line = all.sliced(pos, end - pos);
+    pos = end + 1;
+    if (end < all.size() && all[end] == '\r' && pos < all.size() && all[pos] == '\n') ++pos;
+
+    const QByteArrayView key = Trimmed(line);
+    // Blank lines are skipped: taking them as empty locations would pair every
+    // later title with the wrong file.
+    if (key.isEmpty()) continue;
+    if (key.front() != '#') {
+      locations.push_back(NormalizeEntryLocation(QString::fromUtf8(line)));
+    } else if (StartsWithExtinf(key)) {
+      titles.push_back(TitleOf(line));
+    }
+  }
+
+  const std::size_t count = std::min(titles.size(), locations.size());
+  std::vector<PlaylistEntry> entries(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    entries[i].title = std::move(titles[i]);
+    entries[i].location = std::move(locations[i]);
+  }
+  return entries;
+}
+
+int LoadPlaylistFile(const QString& path, PlaylistModel& model) {
+  QFile file(path);
+  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    throw PlaylistFileError("Can't open the playlist file " + path.toStdString());
+  }
+  if (file.size() > kMaxPlaylistBytes) {
+    throw PlaylistFileError("The playlist file " + path.toStdString() + " is too large");
+  }
+  const QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw PlaylistFileError("Can't read the playlist file " + path.toStdString());
+  }
+  std::vector<PlaylistEntry> entries = ParsePlaylist(text);
+  const int appended = static_cast<int>(entries.size());
+  model.Append(std::move(entries));
+  model.NotifyFileLoaded(appended);
+  return appended;
+}
+
+}  // namespace vornacle

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace vornacle {
+
+// Strips blanks and control characters from both ends of text; the same trim
+// the M3U reader applies to every line before looking at it.
+QString TrimBlanksAndControls(const QString& text);
+
+// Turns one location line of an M3U file into the stored location:
+// trimmed; an address beginning with "HTTP://" or "FTP://" (any case) as it
+// is; a name of an existing file as it is (a relative name stays relative);
+// anything else made absolute against the current directory (not the
+// playlist's folder).
+QString NormalizeEntryLocation(const QString& text);
+
+}  // namespace vornacle

@@ -1,0 +1,88 @@
+#include "playlist/SavePlaylistFile.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include "platform/Dialogs.h"
+#include "playlist/ExistingFile.h"
+#include "playlist/M3uLength.h"
+#include "playlist/PlaylistFileError.h"
+#include "playlist/PlaylistModel.h"
+#include "playlist/TrackLength.h"
+
+namespace vornacle {
+namespace {
+
+// The hourglass cursor for the lifetime of the object, when there is a screen.
+class BusyCursor {
+ public:
+  BusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (shown_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~BusyCursor() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  bool shown_;
+};
+
+bool HasLineBreak(const QString& text) {
+  return text.contains(u'\r') || text.contains(u'\n');
+}
+
+QByteArray OneLine(QString text) {
+  text.replace(u'\r', u' ').replace(u'\n', u' ');
+  return text.toUtf8();
+}
+
+void ShowWriteError(QWidget* owner) {
+  Dialogs::Current().ShowMessage(owner, QStringLiteral("Write-Error"),
+                                 QStringLiteral("Can't write the chosen file..."),
+                                 MessageIcon::kError);
+}
+
+}  // namespace
+
+bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
+                      const SaveProgress& progress, QWidget* owner) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ShowWriteError(owner);
+    return false;
+  }
+
+  BusyCursor busy;
+  const QString saving_text = QString::fromLatin1(kSavingPlaylistText);
+  file.write("#EXTM3U\r\n");
+  for (const PlaylistEntry& entry : entries) {
+    if (HasLineBreak(entry.location) || !IsExistingFile(entry.location)) continue;
+    QByteArray lines = "#EXTINF:";
+    lines += FormatM3uLength(MeasureTrackSeconds(entry.location)).toLatin1();
+    lines += ',';
+    lines += OneLine(entry.title);
+    lines += "\r\n";
+    lines += entry.location.toUtf8();
+    lines += "\r\n";
+    file.write(lines);
+    if (progress) progress(saving_text);
+  }
+  // commit() renames the complete file over the old one; on any write error
+  // it removes the temporary file and the old playlist stays as it was.
+  if (!file.commit()) {
+    throw PlaylistFileError("Error writing the playlist file " + path.toStdString() + ": " +
+                            file.errorString().toStdString());
+  }
+  return true;
+}
+
+bool SavePlaylistFile(const QString& path, const PlaylistModel& model, const SaveProgress& progress,
+                      QWidget* owner) {
+  return SavePlaylistFile(path, model.Entries(), progress, owner);
+}
+
+}  // namespace vornacle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace vornacle {
+
+// Measures a local file with the audio library: a stream is created on it
+// (BASS_StreamCreateFile, not in memory, offset 0, length 0, flags 0), its
+// length in bytes converted to seconds, and the stream freed again. A file
+// the library cannot open gives what its failure results convert to (-1).
+// The audio library must be initialised.
+double MeasureTrackSeconds(const QString& path);
+
+}  // namespace vornacle
