@@ -98,7 +98,7 @@ void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap
   DrawMenuItemText(kMenuTextLeft, painter, text, itemRect);
 
   if (look.hasSubmenu) {
-    const int cx = itemRect.right() - 8;
+    const int cx = itemRect.right() - 6;
     const int cy = itemRect.center().y();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);

@@ -95,6 +95,9 @@ class SkinTarget {
   // "Loading..."; the window caption is not touched), its scrolling switch
   // (Banner) and its background colour ("SongTitleBC").
   virtual void setTitleText(const QString& text) = 0;
+  // The text the title display holds now; a successful load puts it back at
+  // the end, so that picking a skin does not leave "Loading..." behind.
+  virtual QString titleText() const = 0;
   virtual void setTitleScrolling(bool on) = 0;
   virtual void setTitleColor(const QColor& color) = 0;
 

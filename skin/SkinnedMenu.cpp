@@ -27,8 +27,14 @@ class SkinnedMenuStyle : public QProxyStyle {
       if (menu && item) {
         // The menu is as wide as its widest item, so every item takes that width.
         int width = menu->itemWidth();
-        for (const QAction* action : menu->actions())
+        bool submenus = false;
+        for (const QAction* action : menu->actions()) {
           width = qMax(width, action->property(kItemWidthProperty).toInt());
+          submenus = submenus || action->menu() != nullptr;
+        }
+        // As on the desktop the design comes from, the submenu arrow gets a
+        // column of its own beyond the item width.
+        if (submenus) width += SkinnedMenu::kArrowColumn;
         if (item->menuItemType == QStyleOptionMenuItem::Separator) return QSize(width, 7);
         return QSize(width, SkinnedMenu::kItemHeight);
       }

@@ -27,6 +27,8 @@ class SkinnedMenu : public QMenu {
   int itemWidth() const { return itemWidth_; }
   // Height of every item; icons are 16 x 16 drawn at top + 2.
   static constexpr int kItemHeight = 22;
+  // Extra width on the right for submenu arrows, when the menu has submenus.
+  static constexpr int kArrowColumn = 14;
 
   // Adds an item whose icon is `icon` (one picture of the menu icon list).
   QAction* addSkinnedItem(const QPixmap& icon, const QString& text);
