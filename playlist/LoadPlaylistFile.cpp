@@ -1,9 +1,11 @@
 #include "playlist/LoadPlaylistFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <thread>
 
 #include "playlist/NormalizeEntryLocation.h"
 #include "playlist/PlaylistFileError.h"
@@ -41,6 +43,30 @@ bool StartsWithExtinf(QByteArrayView key) {
   return true;
 }
 
+// Normalises the location lines, on several threads for long playlists: each
+// line costs a file-system lookup.
+std::vector<QString> NormalizeLocations(const std::vector<QByteArrayView>& lines) {
+  std::vector<QString> locations(lines.size());
+  const QString current_folder = QDir::currentPath();
+  auto normalize_range = [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      locations[i] = NormalizeEntryLocationLine(lines[i], current_folder);
+    }
+  };
+  constexpr std::size_t kLinesPerThread = 4096;
+  const std::size_t threads = std::clamp<std::size_t>(
+      std::min<std::size_t>(std::thread::hardware_concurrency(), lines.size() / kLinesPerThread),
+      1, 4);
+  std::vector<std::thread> helpers;
+  const std::size_t chunk = (lines.size() + threads - 1) / threads;
+  for (std::size_t t = 1; t < threads; ++t) {
+    helpers.emplace_back(normalize_range, t * chunk, std::min(lines.size(), (t + 1) * chunk));
+  }
+  normalize_range(0, std::min(lines.size(), chunk));
+  for (auto& helper : helpers) helper.join();
+  return locations;
+}
+
 QString TitleOf(QByteArrayView line) {
   const qsizetype comma = line.indexOf(',');
   return QString::fromUtf8(comma < 0 ? line : line.sliced(comma + 1));
@@ -50,7 +76,7 @@ QString TitleOf(QByteArrayView line) {
 
 std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
   std::vector<QString> titles;
-  std::vector<QString> locations;
+  std::vector<QByteArrayView> location_lines;
   const QByteArrayView all(text);
   qsizetype pos = 0;
   while (pos < all.size()) {
@@ -65,13 +91,16 @@ std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
     // later title with the wrong file.
     if (key.isEmpty()) continue;
     if (key.front() != '#') {
-      locations.push_back(NormalizeEntryLocation(QString::fromUtf8(line)));
+      location_lines.push_back(line);
     } else if (StartsWithExtinf(key)) {
       titles.push_back(TitleOf(line));
     }
   }
 
-  const std::size_t count = std::min(titles.size(), locations.size());
+  // Only locations that pair with a title become entries.
+  const std::size_t count = std::min(titles.size(), location_lines.size());
+  location_lines.resize(count);
+  std::vector<QString> locations = NormalizeLocations(location_lines);
   std::vector<PlaylistEntry> entries(count);
   for (std::size_t i = 0; i < count; ++i) {
     entries[i].title = std::move(titles[i]);

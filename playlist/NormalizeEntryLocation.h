@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace vornacle {
@@ -14,5 +15,9 @@ QString TrimBlanksAndControls(const QString& text);
 // anything else made absolute against the current directory (not the
 // playlist's folder).
 QString NormalizeEntryLocation(const QString& text);
+
+// The same for a line as read from the file (UTF-8 bytes), with the current
+// directory given, for the reader of long playlists. Thread-safe.
+QString NormalizeEntryLocationLine(QByteArrayView line, const QString& current_folder);
 
 }  // namespace vornacle
