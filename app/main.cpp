@@ -1,0 +1,49 @@
+// Vornacle Player: program entry.
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Program.h"
+#include "TForm1.h"
+#include "platform/VornacleApplication.h"
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP close the main window as the window manager's
+// close would, so the playlist is written back before the program ends.
+void closeOnTerminationSignals(TForm1& mainWindow) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &mainWindow);
+    QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow, notifier] {
+        char byte;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        mainWindow.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    vornacle::VornacleApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vornacle Player"));
+    QApplication::setApplicationName(QStringLiteral("Vornacle Player"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList arguments = QApplication::arguments();
+    Program program(arguments.size() > 1 ? arguments.at(1) : QString());
+    closeOnTerminationSignals(program.form1());
+    return QApplication::exec();
+}

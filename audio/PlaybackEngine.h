@@ -1,0 +1,88 @@
+#pragma once
+// The playback engine: holds the one current channel and turns playlist rows
+// into sound. Every entry point runs on the user-interface thread; the audio
+// library's end-of-track notification is posted there before it is handled.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "audio/EngineInterfaces.h"
+
+class PlaybackEngine : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<bool()> equalizerOn;                  // "ON" ticked on the equalizer
+        std::function<void()> applyEqualizer;
+        std::function<void(const QString&)> readTrackInfo;  // tag lookup for the tag window
+        std::function<void(const QString&)> errorBox;       // the shared error box
+    };
+
+    // The radio window is created after the engine: until setRadio, the engine
+    // sees empty radio labels.
+    PlaybackEngine(PlayerDisplay& display, PlaylistRows& rows, QObject* parent = nullptr);
+    ~PlaybackEngine() override;
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    void setRadio(RadioLabels* radio);
+
+    // Transport commands (main window buttons, menu items, tray menu).
+    void PlaybtnClick();
+    void StopBtnClick();
+    void psbtnClick();
+    void NextBtnClick();
+    void PrevBtnClick();
+    void list1dbl();
+
+    // Engine operations.
+    void StopPlayback();
+    void OpenAndPlay(const QString& location);
+    void PlayModule();
+    void PlayStream(const QString& location);
+    void PlayNext();
+    void PlayPrevious();
+    // End of `channel`; ignored when that channel is no longer the current one
+    // (a notification that crossed a user command on its way here).
+    void TrackEnded(quint32 channel);
+
+    // Position tick (timer 2001) and the position slider's change handler.
+    void PositionTick();
+    void SliderPosChange();
+
+    // Title and length of the selected row as "title m:s ", as a track shows.
+    QString trackTitleText() const;
+    // The title of the current-track row ("" when it is outside the list).
+    QString currentTrackRowTitle() const;
+
+    quint32 currentChannel() const { return channel_; }
+    void setCurrentChannel(quint32 channel) { channel_ = channel; }
+    int currentTrack() const { return currentTrack_; }
+    void setCurrentTrack(int index) { currentTrack_ = index; }
+    bool positionDragging() const { return positionDragging_; }
+    void setPositionDragging(bool on) { positionDragging_ = on; }
+    bool isPlaying() const;
+
+    // Formatting shared with the main window.
+    static QString minutesSeconds(double seconds);       // "m:s", no padding
+    static int roundHalfEven(double value);
+
+private:
+    void releaseChannel();
+    void setEndSync();
+    void applyVolume();
+    void showTrackTitle();
+    void reportError(const QString& message);
+    bool isLastSelected() const;
+    int clampRow(int row) const;
+    void stepTo(int row, int scrollPixels);
+
+    PlayerDisplay& display_;
+    PlaylistRows& rows_;
+    RadioLabels* radio_;
+    Hooks hooks_;
+    quint32 channel_ = 0;
+    quint32 endSync_ = 0;
+    int currentTrack_ = 0;
+    bool positionDragging_ = false;
+};

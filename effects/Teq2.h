@@ -1,0 +1,20 @@
+#pragma once
+// The equalizer window. Its "ON" switch decides whether a new channel gets the
+// equalizer; the bands are applied by ApplyEqualizer.
+
+#include <QWidget>
+
+class QCheckBox;
+
+class Teq2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Teq2(QWidget* parent = nullptr);
+
+    bool equalizerOn() const;
+    // Puts the eight bands on the current channel.
+    void ApplyEqualizer();
+
+private:
+    QCheckBox* chkEqualizer_;
+};

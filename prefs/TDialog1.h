@@ -1,0 +1,21 @@
+#pragma once
+// The "Information" dialog that tells the user what the program is busy with
+// while it shuts down. Its one text is repainted at once when it changes,
+// because the event loop does not run during the shutdown steps.
+
+#include <QWidget>
+
+class QLabel;
+
+class TDialog1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDialog1(QWidget* parent = nullptr);
+
+    QString text() const;
+    // Sets the text and paints it before returning.
+    void setText(const QString& text);
+
+private:
+    QLabel* dlgtext_;
+};

@@ -1,0 +1,6 @@
+#include "TForm5.h"
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Configuration"));
+}
