@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
 #include <memory>
 
 #include "ControlTimer.h"
 
-class QPainter;
 class TSliderThumb;
 
 // The player's picture slider: a track picture stretched along the control and a

@@ -1,0 +1,349 @@
+// TD3KBitmappedLabel: columns and padding, the banner and blink sequences driven
+// tick by tick, repaints, and the pictures it paints with the title font.
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "ControlEvents.h"
+#include "ManualControlTimer.h"
+#include "TD3KBitmappedLabel.h"
+#include "TitleFont.h"
+#include "TitleFontStrip.h"
+
+namespace {
+
+QString titleFontPath() {
+    return qEnvironmentVariable("VORNACLE_SOURCE_DIR") + QLatin1String("/data/") +
+           QLatin1String(TitleFont::kFileName);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The main window's title display: 176 x 22, no border, the title font, banner
+// speed 300 ms, with a hand-driven timer.
+struct Title {
+    TD3KBitmappedLabel label;
+    ManualControlTimer* timer = nullptr;
+
+    Title() {
+        auto manual = std::make_unique<ManualControlTimer>();
+        timer = manual.get();
+        label.setTimer(std::move(manual));
+        label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+        label.resize(176, 22);
+        TitleFont::apply(label, titleFontPath());
+        label.setBannerSpeed(300);
+        label.show();
+    }
+
+    // Runs `ticks` ticks and returns the text shown after each.
+    QStringList run(int ticks) {
+        QStringList shown;
+        for (int i = 0; i < ticks; ++i) {
+            timer->fire();
+            shown << label.shownText();
+        }
+        return shown;
+    }
+};
+
+}  // namespace
+
+class BitmappedLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shippedStripIsTheGeneratorsOutput();
+    void titleShowsElevenColumns();
+    void padsToTheColumns_data();
+    void padsToTheColumns();
+    void bannerWrapsRoundWithoutAGap_data();
+    void bannerWrapsRoundWithoutAGap();
+    void settingTheSameTextRestartsTheScroll();
+    void blinkShowsFourTicksAndHidesTwo();
+    void blinkWithBannerScrollsOnOddPhases();
+    void switchingBlinkOffShowsTheTextAgain();
+    void timerRunsOnlyWhileBannerOrBlink();
+    void tickRepaintsOnlyWhenTheVisibleTextChanges();
+    void paintsGlyphCellsFromTheStrip();
+    void litRowOfAGlyphMatchesItsDots();
+    void missingCharacterIsDrawnAsFillChar();
+    void colourComesFromTheStripsTopLeftPixel();
+    void frameNarrowsTheDisplay();
+    void clickFiresOnClick();
+};
+
+void BitmappedLabelTest::initTestCase() {
+    QVERIFY2(QFile::exists(titleFontPath()), qPrintable(titleFontPath()));
+}
+
+void BitmappedLabelTest::shippedStripIsTheGeneratorsOutput() {
+    QImage shipped(titleFontPath());
+    QCOMPARE(shipped.size(), QSize(99 * 16, 20));
+    QCOMPARE(shipped.convertToFormat(QImage::Format_RGB32), TitleFontStrip::render());
+    QCOMPARE(TitleFont::chars().size(), 99);
+}
+
+void BitmappedLabelTest::titleShowsElevenColumns() {
+    Title title;
+    QCOMPARE(title.label.columnCount(), 11);
+    QCOMPARE(title.label.charWidth(), 16);
+}
+
+void BitmappedLabelTest::padsToTheColumns_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QChar>("fill");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("painted");
+    const QChar space(u' ');
+    QTest::newRow("centre: odd blank before") << "Bye!" << int(TD3KBitmappedLabel::taCenter) << space
+                                              << true << "    BYE!   ";
+    QTest::newRow("centre: even split") << "Ready" << int(TD3KBitmappedLabel::taCenter) << space
+                                        << true << "   READY   ";
+    QTest::newRow("left") << "Bye!" << int(TD3KBitmappedLabel::taLeftJustify) << space << true
+                          << "BYE!       ";
+    QTest::newRow("right") << "Bye!" << int(TD3KBitmappedLabel::taRightJustify) << space << true
+                           << "       BYE!";
+    QTest::newRow("fill character") << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'-')
+                                    << true << "-----HI----";
+    QTest::newRow("NUL fill: no padding") << "Hi" << int(TD3KBitmappedLabel::taCenter)
+                                          << QChar(u'\0') << true << "HI";
+    QTest::newRow("upper case off") << "Hi" << int(TD3KBitmappedLabel::taLeftJustify) << space
+                                    << false << "Hi         ";
+    QTest::newRow("longer than the display: cut") << "Volume control" << 0 << space << true
+                                                  << "VOLUME CONT";
+    QTest::newRow("empty text: all fill") << "" << int(TD3KBitmappedLabel::taCenter) << space << true
+                                          << "           ";
+}
+
+void BitmappedLabelTest::padsToTheColumns() {
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(QChar, fill);
+    QFETCH(bool, upper);
+    QFETCH(QString, painted);
+    Title title;
+    title.label.setAlignment(TD3KBitmappedLabel::TAlignment(alignment));
+    title.label.setFillChar(fill);
+    title.label.setUpperCase(upper);
+    title.label.setText(text);
+    QCOMPARE(title.label.paintedText(), painted);
+}
+
+void BitmappedLabelTest::bannerWrapsRoundWithoutAGap_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("longer than the display")
+        << "ABCDEFGHIJKLM"
+        << QStringList{"ABCDEFGHIJK", "BCDEFGHIJKL", "CDEFGHIJKLM", "DEFGHIJKLMA", "EFGHIJKLMAB",
+                       "FGHIJKLMABC", "GHIJKLMABCD", "HIJKLMABCDE", "IJKLMABCDEF", "JKLMABCDEFG",
+                       "KLMABCDEFGH", "LMABCDEFGHI", "MABCDEFGHIJ", "ABCDEFGHIJK"};
+    QTest::newRow("exactly eleven still scrolls")
+        << "Vornacle 1:"
+        << QStringList{"Vornacle 1:", "ornacle 1:V", "rnacle 1:Vo"};
+    QTest::newRow("short text repeats")
+        << "Bye!" << QStringList{"Bye!Bye!Bye", "ye!Bye!Bye!", "e!Bye!Bye!B", "!Bye!Bye!By",
+                                 "Bye!Bye!Bye"};
+}
+
+void BitmappedLabelTest::bannerWrapsRoundWithoutAGap() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    Title title;
+    title.label.setText(text);
+    title.label.setBanner(true);
+    QCOMPARE(title.label.shownText(), text.left(11));  // from its start at once
+    QCOMPARE(title.run(static_cast<int>(shown.size())), shown);
+}
+
+void BitmappedLabelTest::settingTheSameTextRestartsTheScroll() {
+    Title title;
+    title.label.setText("ABCDEFGHIJKLM");
+    title.label.setBanner(true);
+    title.run(5);
+    QCOMPARE(title.label.scrollPosition(), 6);
+    title.label.setText("ABCDEFGHIJKLM");
+    QCOMPARE(title.label.scrollPosition(), 1);
+    QCOMPARE(title.run(1), QStringList{"ABCDEFGHIJK"});
+}
+
+void BitmappedLabelTest::blinkShowsFourTicksAndHidesTwo() {
+    Title title;
+    title.label.setText("Paused");
+    title.label.setBlink(true);
+    const QString blank(11, QLatin1Char(' '));
+    QStringList shown;
+    QList<int> phases;
+    for (int tick = 0; tick < 12; ++tick) {
+        title.timer->fire();
+        shown << title.label.shownText();
+        phases << title.label.blinkPhase();
+    }
+    QCOMPARE(phases, (QList<int>{3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2}));
+    QCOMPARE(shown, (QStringList{"Paused", "Paused", "Paused", blank, blank, "Paused", "Paused",
+                                 "Paused", "Paused", blank, blank, "Paused"}));
+    QCOMPARE(title.label.paintedText(), QString("   PAUSED  "));
+}
+
+void BitmappedLabelTest::blinkWithBannerScrollsOnOddPhases() {
+    Title title;
+    title.label.setText("ABCDEFGHIJKLM");
+    title.label.setBanner(true);
+    title.label.setBlink(true);
+    const QString blank(11, QLatin1Char(' '));
+    // Phases 3, 4, 5, 0, 1, 2, 3: the start moves after phases 3, 5, 1, 3.
+    QCOMPARE(title.run(7), (QStringList{"ABCDEFGHIJK", "BCDEFGHIJKL", "BCDEFGHIJKL", blank, blank,
+                                        "DEFGHIJKLMA", "DEFGHIJKLMA"}));
+}
+
+void BitmappedLabelTest::switchingBlinkOffShowsTheTextAgain() {
+    Title title;
+    title.label.setText("Stopped");
+    title.label.setBlink(true);
+    title.run(4);  // phase 0: blank
+    QCOMPARE(title.label.shownText(), QString(11, QLatin1Char(' ')));
+    title.label.setBlink(false);
+    QVERIFY(!title.label.isTimerRunning());
+    QCOMPARE(title.label.shownText(), QString("Stopped"));
+}
+
+void BitmappedLabelTest::timerRunsOnlyWhileBannerOrBlink() {
+    Title title;
+    QVERIFY(!title.label.isTimerRunning());
+    title.label.setBanner(true);
+    QVERIFY(title.label.isTimerRunning());
+    QCOMPARE(title.timer->interval(), 300);
+    title.label.setBlink(true);
+    title.label.setBanner(false);
+    QVERIFY(title.label.isTimerRunning());
+    title.label.setBannerSpeed(120);  // restarts with the new interval
+    QCOMPARE(title.timer->interval(), 120);
+    title.label.setBlink(false);
+    QVERIFY(!title.label.isTimerRunning());
+    QVERIFY(!title.timer->fire());
+    title.label.setBannerSpeed(500);  // stored, no timer
+    QVERIFY(!title.label.isTimerRunning());
+    title.label.setBanner(true);
+    QCOMPARE(title.timer->interval(), 500);
+}
+
+void BitmappedLabelTest::tickRepaintsOnlyWhenTheVisibleTextChanges() {
+    Title title;
+    title.label.setText("Stopped");  // blinking without banner: text fixed for 4 ticks
+    title.label.setBlink(true);
+    QCoreApplication::processEvents();
+    PaintCounter paints(&title.label);
+    QList<int> after_tick;
+    for (int tick = 0; tick < 6; ++tick) {
+        title.timer->fire();
+        QCoreApplication::processEvents();
+        after_tick << paints.count;
+    }
+    // Phases 3, 4, 5 (same text), 0 (blank: paint), 1 (blank), 2 (text: paint).
+    QCOMPARE(after_tick, (QList<int>{0, 0, 0, 1, 1, 2}));
+}
+
+void BitmappedLabelTest::paintsGlyphCellsFromTheStrip() {
+    Title title;
+    title.label.setText("Vornacle");
+    const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = title.label.fontBitmap().convertToFormat(QImage::Format_RGB32);
+    const QString painted = title.label.paintedText();  // "  VORNACLE " (odd blank before)
+    QCOMPARE(painted, QString("  VORNACLE "));
+    // Block at x = (177 - 176) div 2 = 0, y = (23 - 20) div 2 - 1 = 0.
+    for (int column = 0; column < 11; ++column) {
+        const int glyph = static_cast<int>(TitleFont::chars().indexOf(painted.at(column)));
+        QCOMPARE(shot.copy(column * 16, 0, 16, 20), strip.copy(glyph * 16, 0, 16, 20));
+    }
+    // Below the block: the display colour.
+    for (int x = 0; x < 176; ++x) QCOMPARE(shot.pixel(x, 21), qRgb(0, 0, 0));
+}
+
+void BitmappedLabelTest::litRowOfAGlyphMatchesItsDots() {
+    Title title;
+    title.label.setAlignment(TD3KBitmappedLabel::taLeftJustify);
+    title.label.setText("H");
+    const QImage shot = title.label.grab().toImage();
+    // Row 3 of H is the bar "#####": dots 2 px wide at x = 1, 4, 7, 10, 13, rows 9-10;
+    // row 0 is "#...#". Lit pixels are bright, gaps and unlit dots nearly black.
+    const auto lit = [&](int x, int y) { return qGray(shot.pixel(x, y)) > 120; };
+    QString bar, top;
+    for (int x = 0; x < 16; ++x) {
+        bar += lit(x, 9) ? '#' : '.';
+        top += lit(x, 0) ? '#' : '.';
+    }
+    QCOMPARE(bar, QString(".##.##.##.##.##."));
+    QCOMPARE(top, QString(".##..........##."));
+    // The next cell is a fill glyph (space): nothing lit.
+    for (int x = 16; x < 32; ++x) QVERIFY(!lit(x, 9));
+}
+
+void BitmappedLabelTest::missingCharacterIsDrawnAsFillChar() {
+    Title title;
+    title.label.setAlignment(TD3KBitmappedLabel::taLeftJustify);
+    title.label.setText(QStringLiteral(u"\u00FCA"));  // ü becomes Ü, which the font lacks
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA         "));
+    const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = title.label.fontBitmap().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.copy(0, 0, 16, 20), strip.copy(0, 0, 16, 20));  // the space glyph
+    // Without a fill glyph either, the character takes no cell.
+    title.label.setFillChar(QChar(u'\0'));
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA"));
+    const QImage narrow = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int a_glyph = static_cast<int>(TitleFont::chars().indexOf(QLatin1Char('A')));
+    // Block of two cells centred at x = (177 - 32) div 2 = 72; "A" fills the first.
+    QCOMPARE(narrow.copy(72, 0, 16, 20), strip.copy(a_glyph * 16, 0, 16, 20));
+}
+
+void BitmappedLabelTest::colourComesFromTheStripsTopLeftPixel() {
+    TD3KBitmappedLabel label;
+    QImage strip(32, 10, QImage::Format_RGB32);
+    strip.fill(qRgb(200, 10, 10));
+    strip.setPixel(0, 0, qRgb(1, 2, 3));
+    label.setFontBitmap(strip);
+    QCOMPARE(label.color(), QColor(1, 2, 3));
+    label.setColor(Qt::blue);  // the skin's title colour comes afterwards
+    QCOMPARE(label.color(), QColor(Qt::blue));
+}
+
+void BitmappedLabelTest::frameNarrowsTheDisplay() {
+    Title title;
+    title.label.setBorderStyle(TD3KBitmappedLabel::bsSingle);  // 174 px inside
+    title.label.setText("x");
+    title.label.grab();
+    QCOMPARE(title.label.columnCount(), 10);
+    title.label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+    title.label.setBorderWidth(8);  // 160 px inside: (160 + 1) div 16
+    title.label.grab();
+    QCOMPARE(title.label.columnCount(), 10);
+    title.label.setBorderWidth(0);
+    title.label.setCharWidth(20);
+    title.label.grab();
+    QCOMPARE(title.label.columnCount(), 8);
+}
+
+void BitmappedLabelTest::clickFiresOnClick() {
+    Title title;
+    QSignalSpy clicked(&title.label, &TD3KBitmappedLabel::OnClick);
+    ControlEvents::press(&title.label, QPoint(10, 10));
+    ControlEvents::release(&title.label, QPoint(10, 10));
+    ControlEvents::press(&title.label, QPoint(10, 10));
+    ControlEvents::release(&title.label, QPoint(300, 10));  // released outside
+    QCOMPARE(clicked.count(), 1);
+}
+
+QTEST_MAIN(BitmappedLabelTest)
+#include "BitmappedLabelTest.moc"
