@@ -207,11 +207,12 @@ typedef struct {
  * handle: the sync; channel: the channel; data: 0 for END/POS syncs. */
 typedef void SYNCPROC(HSYNC handle, DWORD channel, DWORD data, void *user);
 
-/* DSP callback. Runs on the mixer thread with the channel's lock held: it must
- * not call BASS_ChannelSetDSP/RemoveDSP/free on its own channel. buffer holds
- * length bytes of interleaved 32-bit float samples at the channel's playback
- * rate (after resampling to the output rate: BASS_GetInfo().freq) and channel
- * count; the callback changes them in place. */
+/* DSP callback. Runs on the mixer thread (or the thread calling
+ * BASS_ChannelGetData on a decoding channel) with the channel's lock held: it
+ * must not call into the library for its own channel. buffer holds length
+ * bytes of interleaved 32-bit float samples at the channel's sample rate
+ * (BASS_ChannelGetAttributes' freq; resampling to the output rate comes after
+ * the DSP chain) and channel count; the callback changes them in place. */
 typedef void DSPPROC(HDSP handle, DWORD channel, void *buffer, DWORD length, void *user);
 
 /* ---- Configuration and device ---------------------------------------------- */

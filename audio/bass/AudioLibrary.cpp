@@ -1,0 +1,581 @@
+#include "AudioLibrary.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "BassError.h"
+#include "PluginRegistry.h"
+#include "Spectrum.h"
+
+namespace vornacle::bass {
+
+namespace {
+
+constexpr int kDefaultRate = 44100;
+
+DWORD ensureRange(DWORD value, DWORD low, DWORD high)
+{
+    if (value < low || value > high)
+        fail(BASS_ERROR_ILLPARAM);
+    return value;
+}
+
+} // namespace
+
+AudioLibrary &AudioLibrary::instance()
+{
+    static AudioLibrary library;
+    return library;
+}
+
+// ---- configuration and device --------------------------------------------
+
+void AudioLibrary::setConfig(DWORD option, DWORD value)
+{
+    switch (option) {
+    case BASS_CONFIG_BUFFER: bufferMs_ = ensureRange(value, 20, 500); break;
+    case BASS_CONFIG_UPDATEPERIOD: updatePeriodMs_ = ensureRange(value, 5, 100); break;
+    case BASS_CONFIG_MAXVOL: maxVolume_ = ensureRange(value, 1, 10000); break;
+    case BASS_CONFIG_FLOATDSP: floatDsp_ = value != 0; break;
+    case BASS_CONFIG_NET_PREBUF: netPrebuf_ = ensureRange(value, 0, 100); break;
+    default: fail(BASS_ERROR_ILLTYPE);
+    }
+}
+
+DWORD AudioLibrary::config(DWORD option) const
+{
+    switch (option) {
+    case BASS_CONFIG_BUFFER: return bufferMs_;
+    case BASS_CONFIG_UPDATEPERIOD: return updatePeriodMs_;
+    case BASS_CONFIG_MAXVOL: return maxVolume_;
+    case BASS_CONFIG_FLOATDSP: return floatDsp_;
+    case BASS_CONFIG_NET_PREBUF: return netPrebuf_;
+    default: fail(BASS_ERROR_ILLTYPE);
+    }
+}
+
+void AudioLibrary::init(int device, DWORD freq, DWORD flags)
+{
+    std::lock_guard lock(mutex_);
+    if (output_)
+        fail(BASS_ERROR_ALREADY);
+    const std::optional<DeviceChoice> choice = chooseDevice(device);
+    if (!choice)
+        fail(BASS_ERROR_DEVICE);
+    if (freq != 0 && (freq < 8000 || freq > 192000))
+        fail(BASS_ERROR_FREQ);
+
+    OutputConfig config;
+    config.rate = freq == 0 ? kDefaultRate : static_cast<int>(freq);
+    config.bufferMs = static_cast<int>(bufferMs_.load());
+    config.blockFrames = config.rate * static_cast<int>(updatePeriodMs_.load()) / 1000;
+    if (config.bufferMs < 2 * static_cast<int>(updatePeriodMs_.load()))
+        config.bufferMs = 2 * static_cast<int>(updatePeriodMs_.load());
+
+    auto output = std::make_unique<Output>();
+    output->choice = *choice;
+    output->flags = flags;
+    output->device = openDevice(*choice, config);
+    const auto blockFrames = static_cast<size_t>(output->device->rate() * static_cast<int>(updatePeriodMs_.load()) / 1000);
+    output->notifier = std::make_unique<SyncNotifier>(output->device, [this](const SyncEvent &e) { dispatch(e); });
+    SyncNotifier *notifier = output->notifier.get();
+    output->mixer = std::make_unique<Mixer>(output->device, blockFrames,
+                                            [notifier](const SyncEvent *events, size_t count) {
+                                                notifier->post(events, count);
+                                            });
+    output_ = std::move(output);
+}
+
+void AudioLibrary::free()
+{
+    std::unique_ptr<Output> output;
+    std::unordered_map<DWORD, std::shared_ptr<Channel>> channels;
+    {
+        std::lock_guard lock(mutex_);
+        if (!output_)
+            fail(BASS_ERROR_INIT);
+        output = std::move(output_);
+        channels.swap(channels_);
+    }
+    // Outside the lock: a sync callback running now may still call in.
+    output->mixer.reset();
+    output->notifier.reset();
+    channels.clear();
+    output->device.reset(); // the capture device completes its file here
+}
+
+BASS_INFO AudioLibrary::info() const
+{
+    std::lock_guard lock(mutex_);
+    if (!output_)
+        fail(BASS_ERROR_INIT);
+    const OutputDevice &d = *output_->device;
+    BASS_INFO info {};
+    info.minrate = static_cast<DWORD>(d.minRate());
+    info.maxrate = static_cast<DWORD>(d.maxRate());
+    info.minbuf = static_cast<DWORD>(d.latencyMs());
+    info.dsver = BASSVERSION >> 8;
+    info.latency = static_cast<DWORD>(d.latencyMs());
+    info.initflags = output_->flags;
+    info.speakers = 2;
+    info.driver = d.driver();
+    info.freq = static_cast<DWORD>(d.rate());
+    return info;
+}
+
+DWORD AudioLibrary::device() const
+{
+    std::lock_guard lock(mutex_);
+    if (!output_)
+        fail(BASS_ERROR_INIT);
+    return static_cast<DWORD>(output_->choice.number);
+}
+
+const char *AudioLibrary::deviceDescription(int device)
+{
+    if (device < 0)
+        fail(BASS_ERROR_DEVICE);
+    const std::optional<DeviceChoice> choice = chooseDevice(device);
+    if (!choice)
+        fail(BASS_ERROR_DEVICE);
+    std::lock_guard lock(mutex_);
+    // Texts live as long as the library: one stored per device number.
+    static std::string texts[2];
+    texts[device] = choice->description;
+    return texts[device].c_str();
+}
+
+std::shared_ptr<OutputDevice> AudioLibrary::device_locked() const
+{
+    if (!output_)
+        fail(BASS_ERROR_INIT);
+    return output_->device;
+}
+
+uint64_t AudioLibrary::playedFrames() const
+{
+    std::lock_guard lock(mutex_);
+    return output_ ? output_->device->framesPlayed() : 0;
+}
+
+// ---- channels -------------------------------------------------------------
+
+std::shared_ptr<Channel> AudioLibrary::channel(DWORD handle)
+{
+    std::lock_guard lock(mutex_);
+    if (!output_)
+        fail(BASS_ERROR_INIT);
+    const auto it = channels_.find(handle);
+    if (it == channels_.end())
+        fail(BASS_ERROR_HANDLE);
+    return it->second;
+}
+
+std::shared_ptr<Channel> AudioLibrary::channelOfKind(DWORD handle, Channel::Kind kind)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    if (c->kind() != kind)
+        fail(BASS_ERROR_HANDLE);
+    return c;
+}
+
+DWORD AudioLibrary::addChannel(Channel::Kind kind, std::unique_ptr<OpenedSource> source, DWORD flags)
+{
+    std::lock_guard lock(mutex_);
+    if (!output_)
+        fail(BASS_ERROR_INIT);
+    DWORD handle = nextHandle_++;
+    if (handle == 0)
+        handle = nextHandle_++;
+    auto channel = std::make_shared<Channel>(handle, kind, std::move(source), flags, output_->device->rate(),
+                                             output_->mixer->blockFrames());
+    channels_.emplace(handle, std::move(channel));
+    return handle;
+}
+
+namespace {
+
+InputFile openInput(bool mem, const void *file, QWORD offset, QWORD length)
+{
+    if (file == nullptr)
+        fail(BASS_ERROR_FILEOPEN);
+    if (mem)
+        return InputFile::openMemory(static_cast<const unsigned char *>(file) + offset, length);
+    return InputFile::openPath(static_cast<const char *>(file), offset, length);
+}
+
+} // namespace
+
+DWORD AudioLibrary::createStream(bool mem, const void *file, QWORD offset, QWORD length, DWORD flags)
+{
+    device(); // BASS_ERROR_INIT before touching the file
+    std::unique_ptr<OpenedSource> source = openStreamSource(openInput(mem, file, offset, length));
+    return addChannel(Channel::Kind::Stream, std::move(source), flags);
+}
+
+DWORD AudioLibrary::loadMusic(bool mem, const void *file, QWORD offset, DWORD length, DWORD flags, DWORD freq)
+{
+    int rate = 0;
+    {
+        std::lock_guard lock(mutex_);
+        rate = device_locked()->rate();
+    }
+    if (freq != 0) {
+        if (freq < 8000 || freq > 192000)
+            fail(BASS_ERROR_FREQ);
+        rate = static_cast<int>(freq);
+    }
+    std::unique_ptr<OpenedSource> source = openModuleSource(openInput(mem, file, offset, length), rate, flags);
+    return addChannel(Channel::Kind::Music, std::move(source), flags);
+}
+
+void AudioLibrary::removeChannels(const std::vector<DWORD> &handles)
+{
+    std::vector<std::shared_ptr<Channel>> removed;
+    SyncNotifier *notifier = nullptr;
+    Mixer *mixer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!output_)
+            return;
+        for (DWORD h : handles) {
+            const auto it = channels_.find(h);
+            if (it != channels_.end()) {
+                removed.push_back(it->second);
+                channels_.erase(it);
+            }
+        }
+        notifier = output_->notifier.get();
+        mixer = output_->mixer.get();
+        for (const auto &c : removed) {
+            mixer->remove(c.get());
+            Channel::EventSink sink;
+            {
+                std::lock_guard channelLock(c->mutex());
+                c->addFreeSyncEvents(sink);
+            }
+            if (sink.count > 0)
+                notifier->post(sink.events.data(), sink.count);
+        }
+    }
+}
+
+void AudioLibrary::freeChannel(DWORD handle, Channel::Kind kind)
+{
+    channelOfKind(handle, kind);
+    removeChannels({handle});
+}
+
+void AudioLibrary::freePlugins(HPLUGIN plugin)
+{
+    PluginRegistry &registry = PluginRegistry::instance();
+    const std::vector<HPLUGIN> plugins = registry.handles(plugin);
+    std::vector<DWORD> doomed;
+    Mixer *mixer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto &[handle, c] : channels_)
+            if (std::find(plugins.begin(), plugins.end(), c->format().plugin) != plugins.end())
+                doomed.push_back(handle);
+        if (output_)
+            mixer = output_->mixer.get();
+    }
+    removeChannels(doomed);
+    if (mixer != nullptr)
+        mixer->waitForBlockEnd(); // no decoder of these plug-ins is running after this
+    registry.unload(plugins);
+}
+
+void AudioLibrary::play(DWORD handle, bool restart)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    if (c->isDecodeOnly())
+        fail(BASS_ERROR_DECODE);
+    const uint64_t played = playedFrames();
+    {
+        std::lock_guard lock(c->mutex());
+        c->play(restart, played);
+    }
+    std::lock_guard lock(mutex_);
+    if (output_)
+        output_->mixer->add(c);
+}
+
+void AudioLibrary::pause(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    if (c->isDecodeOnly())
+        fail(BASS_ERROR_DECODE);
+    {
+        std::lock_guard lock(c->mutex());
+        if (c->state() == Channel::State::Paused)
+            fail(BASS_ERROR_ALREADY);
+        if (c->state() != Channel::State::Playing && c->state() != Channel::State::Draining)
+            fail(BASS_ERROR_NOPLAY);
+        c->pause();
+    }
+    std::lock_guard lock(mutex_);
+    if (output_)
+        output_->mixer->remove(c.get());
+}
+
+void AudioLibrary::stop(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    const uint64_t played = playedFrames();
+    {
+        std::lock_guard lock(c->mutex());
+        c->stop(played);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (output_)
+            output_->mixer->remove(c.get());
+    }
+    if (c->flags() & BASS_STREAM_AUTOFREE)
+        removeChannels({handle});
+}
+
+DWORD AudioLibrary::isActive(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    if (c->isDecodeOnly()) {
+        const std::optional<uint64_t> len = c->lengthFrames();
+        return len && c->heardFrame(0) >= *len ? BASS_ACTIVE_STOPPED : BASS_ACTIVE_PLAYING;
+    }
+    switch (c->state()) {
+    case Channel::State::Playing:
+    case Channel::State::Draining: return BASS_ACTIVE_PLAYING;
+    case Channel::State::Paused: return BASS_ACTIVE_PAUSED;
+    case Channel::State::Stopped: break;
+    }
+    return BASS_ACTIVE_STOPPED;
+}
+
+void AudioLibrary::setAttributes(DWORD handle, int freq, int volume, int pan)
+{
+    if (freq != -1 && freq != 0 && (freq < 100 || freq > 200000))
+        fail(BASS_ERROR_FREQ);
+    if (volume < -1 || pan < -101 || pan > 100)
+        fail(BASS_ERROR_ILLPARAM);
+    const DWORD maxVolume = maxVolume_;
+    const float gain = volume < 0 ? -1.0f
+                                  : static_cast<float>(std::min<DWORD>(static_cast<DWORD>(volume), maxVolume)) /
+                                        static_cast<float>(maxVolume);
+    std::shared_ptr<Channel> c = channel(handle);
+    const uint64_t played = playedFrames();
+    std::lock_guard lock(c->mutex());
+    c->setAttributes(freq, gain, pan, played);
+}
+
+void AudioLibrary::getAttributes(DWORD handle, DWORD *freq, DWORD *volume, int *pan)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    if (freq != nullptr)
+        *freq = c->playbackRate();
+    if (volume != nullptr)
+        *volume = static_cast<DWORD>(std::lround(c->volumeGain() * static_cast<float>(maxVolume_.load())));
+    if (pan != nullptr)
+        *pan = c->pan();
+}
+
+QWORD AudioLibrary::length(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    const std::optional<uint64_t> frames = c->lengthFrames();
+    if (!frames)
+        fail(BASS_ERROR_NOTAVAIL);
+    return *frames * c->bytesPerFrame();
+}
+
+QWORD AudioLibrary::position(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    const uint64_t played = playedFrames();
+    std::lock_guard lock(c->mutex());
+    return c->heardFrame(played) * c->bytesPerFrame();
+}
+
+void AudioLibrary::setPosition(DWORD handle, QWORD pos)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    bool resume = false;
+    {
+        std::lock_guard lock(c->mutex());
+        if (!c->seekFrame(pos / c->bytesPerFrame()))
+            fail(BASS_ERROR_POSITION);
+        resume = c->state() == Channel::State::Playing;
+    }
+    std::lock_guard lock(mutex_);
+    if (resume && output_)
+        output_->mixer->add(c);
+}
+
+double AudioLibrary::bytesToSeconds(DWORD handle, QWORD pos)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    const double frames = static_cast<double>(pos / c->bytesPerFrame());
+    return frames / c->format().rate;
+}
+
+QWORD AudioLibrary::secondsToBytes(DWORD handle, double pos)
+{
+    if (!(pos >= 0))
+        fail(BASS_ERROR_ILLPARAM);
+    std::shared_ptr<Channel> c = channel(handle);
+    const auto frames = static_cast<QWORD>(std::floor(pos * c->format().rate + 1e-9));
+    return frames * c->bytesPerFrame();
+}
+
+BASS_CHANNELINFO AudioLibrary::channelInfo(DWORD handle)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    const StreamFormat &f = c->format();
+    BASS_CHANNELINFO info {};
+    info.freq = static_cast<DWORD>(f.rate);
+    info.chans = static_cast<DWORD>(f.channels);
+    info.flags = c->flags();
+    info.ctype = f.ctype;
+    info.origres = f.origres;
+    info.plugin = f.plugin;
+    info.filename = c->fileName().empty() ? nullptr : c->fileName().c_str();
+    return info;
+}
+
+const char *AudioLibrary::tags(DWORD handle, DWORD type)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    const char *text = c->tags(type);
+    if (text == nullptr)
+        fail(BASS_ERROR_NOTAVAIL);
+    return text;
+}
+
+DWORD AudioLibrary::data(DWORD handle, void *buffer, DWORD length)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    if (length == BASS_DATA_AVAILABLE)
+        return 0;
+    if (buffer == nullptr)
+        fail(BASS_ERROR_ILLPARAM);
+    if (length & 0x80000000u) {
+        const DWORD sizeIndex = length & 7u;
+        if (sizeIndex > 3)
+            fail(BASS_ERROR_ILLPARAM);
+        const size_t n = size_t {512} << sizeIndex;
+        thread_local std::vector<float> samples;
+        samples.resize(n);
+        const uint64_t played = playedFrames();
+        {
+            std::lock_guard lock(c->mutex());
+            c->heardSamples(played, samples.data(), n);
+        }
+        magnitudeSpectrum(samples.data(), n, (length & BASS_DATA_FFT_NOWINDOW) == 0, static_cast<float *>(buffer));
+        return static_cast<DWORD>(n / 2 * sizeof(float));
+    }
+    if (!c->isDecodeOnly())
+        fail(BASS_ERROR_NOTAVAIL); // sample data of a playing channel is not offered
+    const bool asFloat = (length & BASS_DATA_FLOAT) || (c->flags() & BASS_SAMPLE_FLOAT);
+    const DWORD bytes = length & ~static_cast<DWORD>(BASS_DATA_FLOAT);
+    const auto channels = static_cast<size_t>(c->format().channels);
+    const size_t sampleBytes = asFloat ? 4 : static_cast<size_t>(c->bytesPerSample());
+    const size_t frames = bytes / (sampleBytes * channels);
+    std::lock_guard lock(c->mutex());
+    size_t got = 0;
+    if (asFloat) {
+        got = c->decode(static_cast<float *>(buffer), frames);
+    } else {
+        thread_local std::vector<float> scratch;
+        scratch.resize(frames * channels);
+        got = c->decode(scratch.data(), frames);
+        const size_t samples = got * channels;
+        if (sampleBytes == 1) {
+            auto *out = static_cast<uint8_t *>(buffer);
+            for (size_t i = 0; i < samples; ++i)
+                out[i] = static_cast<uint8_t>(std::lrintf(std::clamp(scratch[i], -1.0f, 127.0f / 128) * 128) + 128);
+        } else {
+            auto *out = static_cast<int16_t *>(buffer);
+            for (size_t i = 0; i < samples; ++i)
+                out[i] = static_cast<int16_t>(std::lrintf(std::clamp(scratch[i], -1.0f, 32767.0f / 32768) * 32768));
+        }
+    }
+    if (got == 0 && frames > 0)
+        fail(BASS_ERROR_ENDED);
+    return static_cast<DWORD>(got * channels * sampleBytes);
+}
+
+// ---- syncs and DSP --------------------------------------------------------
+
+HSYNC AudioLibrary::setSync(DWORD handle, DWORD type, QWORD param, SYNCPROC *proc, void *user)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    return c->addSync(nextSyncHandle_++, type, param, proc, user);
+}
+
+void AudioLibrary::removeSync(DWORD handle, HSYNC sync)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    if (!c->removeSync(sync))
+        fail(BASS_ERROR_HANDLE);
+}
+
+HDSP AudioLibrary::setDsp(DWORD handle, DSPPROC *proc, void *user, int priority)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    const HDSP dsp = nextSyncHandle_++;
+    c->addDsp(dsp, proc, user, priority);
+    return dsp;
+}
+
+void AudioLibrary::removeDsp(DWORD handle, HDSP dsp)
+{
+    std::shared_ptr<Channel> c = channel(handle);
+    std::lock_guard lock(c->mutex());
+    if (!c->removeDsp(dsp))
+        fail(BASS_ERROR_HANDLE);
+}
+
+// Notifier thread, no lock held on entry.
+void AudioLibrary::dispatch(const SyncEvent &event)
+{
+    if (event.kind == SyncEvent::Kind::FreeCallback) {
+        event.proc(event.sync, event.channel, 0, event.user);
+        return;
+    }
+    std::shared_ptr<Channel> c;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = channels_.find(event.channel);
+        if (it == channels_.end())
+            return; // freed meanwhile
+        c = it->second;
+    }
+    if (event.kind == SyncEvent::Kind::Finish) {
+        bool freeIt = false;
+        {
+            std::lock_guard lock(c->mutex());
+            c->finish(event.generation);
+            freeIt = (c->flags() & BASS_STREAM_AUTOFREE) && c->state() == Channel::State::Stopped;
+        }
+        if (freeIt)
+            removeChannels({event.channel});
+        return;
+    }
+    SYNCPROC *proc = nullptr;
+    void *user = nullptr;
+    {
+        std::lock_guard lock(c->mutex());
+        if (!c->takeSyncCallback(event.sync, &proc, &user))
+            return;
+    }
+    proc(event.sync, event.channel, 0, user);
+}
+
+} // namespace vornacle::bass

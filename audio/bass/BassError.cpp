@@ -1,0 +1,12 @@
+#include "BassError.h"
+
+namespace vornacle::bass {
+
+namespace {
+thread_local int t_lastError = BASS_OK;
+}
+
+void setLastError(int code) noexcept { t_lastError = code; }
+int lastError() noexcept { return t_lastError; }
+
+} // namespace vornacle::bass

@@ -1,0 +1,108 @@
+#include "CaptureDevice.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "BassError.h"
+
+namespace vornacle::bass {
+
+namespace {
+
+void put16(unsigned char *p, uint32_t v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }
+void put32(unsigned char *p, uint32_t v) { put16(p, v & 0xFFFF); put16(p + 2, v >> 16); }
+
+// The 44-byte canonical header: RIFF size, "WAVE", a 16-byte PCM "fmt " chunk
+// (tag 1, 2 channels, 44100 Hz, 176400 bytes/s, block 4, 16 bits), "data" size.
+void fillHeader(unsigned char *h, uint32_t dataBytes)
+{
+    std::memcpy(h, "RIFF", 4);
+    put32(h + 4, 36 + dataBytes);
+    std::memcpy(h + 8, "WAVEfmt ", 8);
+    put32(h + 16, 16);
+    put16(h + 20, 1);
+    put16(h + 22, 2);
+    put32(h + 24, CaptureDevice::kRate);
+    put32(h + 28, CaptureDevice::kRate * 4);
+    put16(h + 32, 4);
+    put16(h + 34, 16);
+    std::memcpy(h + 36, "data", 4);
+    put32(h + 40, dataBytes);
+}
+
+int16_t toPcm16(float v)
+{
+    const float scaled = v * 32768.0f;
+    if (!(scaled > -32768.0f))
+        return -32768;
+    if (scaled > 32767.0f)
+        return 32767;
+    return static_cast<int16_t>(std::lrintf(scaled));
+}
+
+} // namespace
+
+CaptureDevice::CaptureDevice(const std::string &path, const OutputConfig &config)
+    : bufferMs_(config.bufferMs), clock_(kRate, kRate * config.bufferMs / 1000)
+{
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr)
+        fail(BASS_ERROR_DRIVER);
+    unsigned char header[44];
+    fillHeader(header, 0);
+    std::fwrite(header, 1, sizeof header, file_);
+}
+
+CaptureDevice::~CaptureDevice() { finalise(); }
+
+uint64_t CaptureDevice::beginBlock()
+{
+    uint64_t gap = 0;
+    const uint64_t start = clock_.beginBlock(&gap);
+    // The mixer fell behind: the listener heard silence meanwhile.
+    static const int16_t silence[2 * 512] = {};
+    while (gap > 0) {
+        const size_t n = gap > 512 ? 512 : static_cast<size_t>(gap);
+        writeSamples(silence, 2 * n);
+        gap -= n;
+    }
+    return start;
+}
+
+void CaptureDevice::write(const float *stereo, size_t frames)
+{
+    pcm_.resize(2 * frames);
+    for (size_t i = 0; i < 2 * frames; ++i)
+        pcm_[i] = toPcm16(stereo[i]);
+    writeSamples(pcm_.data(), pcm_.size());
+    clock_.advance(frames);
+}
+
+void CaptureDevice::writeSamples(const int16_t *samples, size_t count)
+{
+    unsigned char bytes[2 * 1024];
+    while (count > 0) {
+        const size_t n = count > 1024 ? 1024 : count;
+        for (size_t i = 0; i < n; ++i)
+            put16(bytes + 2 * i, static_cast<uint16_t>(samples[i]));
+        std::fwrite(bytes, 2, n, file_);
+        dataBytes_ += 2 * n;
+        samples += n;
+        count -= n;
+    }
+}
+
+void CaptureDevice::finalise()
+{
+    if (file_ == nullptr)
+        return;
+    unsigned char header[44];
+    const uint64_t limit = 0xFFFFFFFFu - 36;
+    fillHeader(header, static_cast<uint32_t>(dataBytes_ > limit ? limit : dataBytes_));
+    std::fseek(file_, 0, SEEK_SET);
+    std::fwrite(header, 1, sizeof header, file_);
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+} // namespace vornacle::bass

@@ -1,0 +1,419 @@
+#include "Channel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BassError.h"
+
+namespace vornacle::bass {
+
+namespace {
+constexpr size_t kHistoryFrames = 32768; // heard mono samples kept for the spectrum
+}
+
+Channel::Channel(DWORD handle, Kind kind, std::unique_ptr<OpenedSource> source, DWORD flags, int outputRate,
+                 size_t blockFrames)
+    : handle_(handle), kind_(kind), flags_(flags), source_(std::move(source)), outputRate_(outputRate)
+{
+    playRate_ = static_cast<DWORD>(format().rate);
+    if (!isDecodeOnly()) {
+        rebuildResampler();
+        work_.resize(blockFrames * static_cast<size_t>(format().channels));
+    }
+    syncs_.reserve(4);
+}
+
+Channel::~Channel() = default;
+
+int Channel::bytesPerSample() const
+{
+    if (flags_ & BASS_SAMPLE_FLOAT)
+        return 4;
+    if (flags_ & BASS_SAMPLE_8BITS)
+        return 1;
+    return 2;
+}
+
+// ---- state ----------------------------------------------------------------
+
+void Channel::play(bool restart, uint64_t playedFrame)
+{
+    (void)playedFrame;
+    if (state_ == State::Draining && !restart)
+        return; // already playing out its end
+    if (restart || atEnd_)
+        restartAt(0);
+    atEnd_ = false;
+    if (state_ != State::Playing)
+        ++generation_;
+    state_ = State::Playing;
+}
+
+void Channel::stop(uint64_t playedFrame)
+{
+    if (state_ == State::Stopped)
+        return;
+    if (!atEnd_)
+        restartAt(heardFrame(playedFrame));
+    state_ = State::Stopped;
+    historyCleared_ = true;
+    ++generation_; // a pending end notice no longer applies
+}
+
+void Channel::finish(uint64_t generation)
+{
+    if (generation != generation_ || state_ != State::Draining)
+        return;
+    state_ = State::Stopped;
+    atEnd_ = true;
+}
+
+void Channel::setAttributes(int freq, float volumeGain, int pan, uint64_t playedFrame)
+{
+    if (volumeGain >= 0)
+        volumeGain_ = volumeGain;
+    if (pan != -101)
+        pan_ = pan;
+    if (freq >= 0) {
+        const DWORD rate = freq == 0 ? static_cast<DWORD>(format().rate) : static_cast<DWORD>(freq);
+        if (rate != playRate_) {
+            const uint64_t here = isDecodeOnly() ? decodePos_ : heardFrame(playedFrame);
+            playRate_ = rate;
+            if (!isDecodeOnly())
+                rebuildResampler();
+            restartAt(here);
+        }
+    }
+}
+
+void Channel::rebuildResampler()
+{
+    ratio_ = static_cast<double>(playRate_) / outputRate_;
+    if (static_cast<int>(playRate_) == outputRate_) {
+        resampler_.reset();
+        return;
+    }
+    resampler_ = std::make_unique<Resampler>(playRate_, outputRate_, format().channels,
+                                             [this](float *buffer, size_t frames) { return pullSource(buffer, frames); });
+}
+
+bool Channel::seekFrame(uint64_t frame)
+{
+    const std::optional<uint64_t> length = lengthFrames();
+    if (length && frame > *length)
+        return false;
+    restartAt(frame);
+    atEnd_ = false;
+    if (state_ == State::Draining) {
+        state_ = State::Playing; // back before the end: keep playing
+        ++generation_;
+    }
+    return true;
+}
+
+void Channel::restartAt(uint64_t frame)
+{
+    if (!source_->decoder->seek(frame))
+        fail(BASS_ERROR_POSITION);
+    decodePos_ = frame;
+    sourceEnded_ = false;
+    if (resampler_)
+        resampler_->reset();
+    inputCount_ = 0;
+    outputCount_ = 0;
+    srcBase_ = static_cast<double>(frame);
+    srcBaseOut_ = 0;
+    wrapCount_ = 0;
+    segmentCount_ = 0;
+    idlePos_ = static_cast<double>(frame);
+}
+
+// ---- position -------------------------------------------------------------
+
+const Channel::Segment *Channel::segmentFor(uint64_t playedFrame) const
+{
+    const Segment *oldest = nullptr;
+    for (size_t i = 0; i < segmentCount_; ++i) {
+        const Segment &s = segments_[(segmentHead_ + segments_.size() - 1 - i) % segments_.size()];
+        if (s.mixStart <= playedFrame)
+            return &s;
+        oldest = &s;
+    }
+    return oldest;
+}
+
+uint64_t Channel::heardFrame(uint64_t playedFrame) const
+{
+    if (isDecodeOnly())
+        return decodePos_;
+    const Segment *s = segmentFor(playedFrame);
+    double pos = idlePos_;
+    if (s != nullptr) {
+        const uint64_t into = playedFrame > s->mixStart ? std::min<uint64_t>(playedFrame - s->mixStart, s->frames) : 0;
+        pos = s->srcStart + static_cast<double>(into) * s->ratio;
+    }
+    auto frame = static_cast<uint64_t>(pos < 0 ? 0 : pos);
+    const std::optional<uint64_t> length = source_->decoder->lengthFrames();
+    if (length && frame > *length)
+        frame = *length;
+    return frame;
+}
+
+void Channel::addSegment(uint64_t mixStart, size_t frames, double srcStart)
+{
+    if (frames == 0)
+        return;
+    segments_[segmentHead_] = Segment {mixStart, static_cast<uint32_t>(frames), srcStart, ratio_, historyCount_};
+    segmentHead_ = (segmentHead_ + 1) % segments_.size();
+    if (segmentCount_ < segments_.size())
+        ++segmentCount_;
+}
+
+// ---- syncs and DSP --------------------------------------------------------
+
+HSYNC Channel::addSync(HSYNC handle, DWORD type, QWORD param, SYNCPROC *proc, void *user)
+{
+    const DWORD base = type & ~static_cast<DWORD>(BASS_SYNC_ONETIME);
+    if (base != BASS_SYNC_END && base != BASS_SYNC_POS && base != BASS_SYNC_FREE && base != BASS_SYNC_META)
+        fail(BASS_ERROR_ILLTYPE);
+    if (proc == nullptr)
+        fail(BASS_ERROR_ILLPARAM);
+    const uint64_t frame = base == BASS_SYNC_POS ? param / bytesPerFrame() : 0;
+    syncs_.push_back(Sync {handle, type, frame, proc, user});
+    return handle;
+}
+
+bool Channel::removeSync(HSYNC handle)
+{
+    const auto it = std::find_if(syncs_.begin(), syncs_.end(), [&](const Sync &s) { return s.handle == handle; });
+    if (it == syncs_.end())
+        return false;
+    syncs_.erase(it);
+    return true;
+}
+
+bool Channel::takeSyncCallback(HSYNC handle, SYNCPROC **proc, void **user)
+{
+    const auto it = std::find_if(syncs_.begin(), syncs_.end(), [&](const Sync &s) { return s.handle == handle; });
+    if (it == syncs_.end())
+        return false;
+    *proc = it->proc;
+    *user = it->user;
+    if (it->type & BASS_SYNC_ONETIME)
+        syncs_.erase(it);
+    return true;
+}
+
+void Channel::addFreeSyncEvents(EventSink &sink) const
+{
+    for (const Sync &s : syncs_)
+        if ((s.type & ~static_cast<DWORD>(BASS_SYNC_ONETIME)) == BASS_SYNC_FREE)
+            sink.add(SyncEvent {SyncEvent::Kind::FreeCallback, 0, handle_, s.handle, s.proc, s.user, 0});
+}
+
+void Channel::addEndEvents(uint64_t dueFrame, EventSink &sink)
+{
+    for (const Sync &s : syncs_)
+        if ((s.type & ~static_cast<DWORD>(BASS_SYNC_ONETIME)) == BASS_SYNC_END)
+            sink.add(SyncEvent {SyncEvent::Kind::Callback, dueFrame, handle_, s.handle, nullptr, nullptr, 0});
+}
+
+void Channel::firePositionSyncs(double srcFrom, double srcTo, uint64_t mixStart, EventSink &sink)
+{
+    for (const Sync &s : syncs_) {
+        if ((s.type & ~static_cast<DWORD>(BASS_SYNC_ONETIME)) != BASS_SYNC_POS)
+            continue;
+        const auto f = static_cast<double>(s.frame);
+        if (f >= srcFrom && f < srcTo) {
+            const auto due = mixStart + static_cast<uint64_t>((f - srcFrom) / ratio_);
+            sink.add(SyncEvent {SyncEvent::Kind::Callback, due, handle_, s.handle, nullptr, nullptr, 0});
+        }
+    }
+}
+
+void Channel::addDsp(HDSP handle, DSPPROC *proc, void *user, int priority)
+{
+    if (proc == nullptr)
+        fail(BASS_ERROR_ILLPARAM);
+    // Higher priority first; equal priorities keep the order they were added in.
+    const auto at = std::find_if(dsps_.begin(), dsps_.end(), [&](const Dsp &d) { return d.priority < priority; });
+    dsps_.insert(at, Dsp {handle, proc, user, priority});
+}
+
+bool Channel::removeDsp(HDSP handle)
+{
+    const auto it = std::find_if(dsps_.begin(), dsps_.end(), [&](const Dsp &d) { return d.handle == handle; });
+    if (it == dsps_.end())
+        return false;
+    dsps_.erase(it);
+    return true;
+}
+
+void Channel::runDsp(float *buffer, size_t frames)
+{
+    if (frames == 0)
+        return;
+    const auto bytes = static_cast<DWORD>(frames * static_cast<size_t>(format().channels) * sizeof(float));
+    for (const Dsp &d : dsps_)
+        d.proc(d.handle, handle_, buffer, bytes, d.user);
+}
+
+// ---- data -----------------------------------------------------------------
+
+// Source frames from the decoder, looping when asked, through the DSP chain.
+size_t Channel::pullSource(float *out, size_t frames)
+{
+    const auto channels = static_cast<size_t>(format().channels);
+    size_t done = 0;
+    while (done < frames && !sourceEnded_) {
+        const size_t got = source_->decoder->read(out + done * channels, frames - done);
+        if (got > 0) {
+            decodePos_ += got;
+            done += got;
+            continue;
+        }
+        if ((flags_ & BASS_SAMPLE_LOOP) && decodePos_ > 0 && source_->decoder->seek(0)) {
+            if (wrapCount_ < wraps_.size())
+                wraps_[wrapCount_++] =
+                    static_cast<uint64_t>(std::llround(static_cast<double>(inputCount_ + done) / ratio_));
+            decodePos_ = 0;
+            continue;
+        }
+        sourceEnded_ = true;
+    }
+    runDsp(out, done);
+    inputCount_ += done;
+    return done;
+}
+
+size_t Channel::pullOutput(float *out, size_t frames)
+{
+    return resampler_ ? resampler_->output(out, frames) : pullSource(out, frames);
+}
+
+bool Channel::render(float *mix, size_t frames, uint64_t mixFrame, EventSink &sink)
+{
+    if (state_ != State::Playing)
+        return false;
+    const size_t need = frames * static_cast<size_t>(format().channels);
+    if (work_.size() < need)
+        work_.resize(need);
+    const size_t got = pullOutput(work_.data(), frames);
+    account(got, mixFrame, sink);
+    storeHistory(work_.data(), got);
+    mixInto(mix, work_.data(), got);
+    if (got == frames)
+        return true;
+    // The end: it is heard once the device has played the frames before it.
+    state_ = State::Draining;
+    addEndEvents(mixFrame + got, sink);
+    sink.add(SyncEvent {SyncEvent::Kind::Finish, mixFrame + got, handle_, 0, nullptr, nullptr, generation_});
+    return false;
+}
+
+void Channel::account(size_t frames, uint64_t mixFrame, EventSink &sink)
+{
+    const uint64_t outStart = outputCount_;
+    const uint64_t outEnd = outputCount_ + frames;
+    size_t done = 0;
+    while (wrapCount_ > 0 && wraps_[0] <= outEnd) {
+        const uint64_t at = std::max<uint64_t>(wraps_[0], outStart + done);
+        const auto n = static_cast<size_t>(at - (outStart + done));
+        const double src = srcPosAt(outStart + done);
+        addSegment(mixFrame + done, n, src);
+        firePositionSyncs(src, src + static_cast<double>(n) * ratio_, mixFrame + done, sink);
+        done += n;
+        addEndEvents(mixFrame + done, sink); // the loop restarts: its end is heard here
+        srcBase_ = 0;
+        srcBaseOut_ = at;
+        std::copy(wraps_.begin() + 1, wraps_.begin() + static_cast<long>(wrapCount_), wraps_.begin());
+        --wrapCount_;
+    }
+    const size_t n = frames - done;
+    const double src = srcPosAt(outStart + done);
+    addSegment(mixFrame + done, n, src);
+    firePositionSyncs(src, src + static_cast<double>(n) * ratio_, mixFrame + done, sink);
+    outputCount_ = outEnd;
+}
+
+size_t Channel::decode(float *out, size_t frames)
+{
+    const size_t got = pullSource(out, frames);
+    wrapCount_ = 0; // nothing is heard: loop points need no mapping
+    return got;
+}
+
+void Channel::storeHistory(const float *buffer, size_t frames)
+{
+    if (history_.empty())
+        history_.assign(kHistoryFrames, 0.0f);
+    const auto channels = static_cast<size_t>(format().channels);
+    const float scale = 1.0f / static_cast<float>(channels);
+    for (size_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (size_t c = 0; c < channels; ++c)
+            sum += buffer[i * channels + c];
+        history_[(historyCount_ + i) % kHistoryFrames] = sum * scale;
+    }
+    historyCount_ += frames;
+    historyCleared_ = false;
+}
+
+void Channel::heardSamples(uint64_t playedFrame, float *out, size_t n) const
+{
+    std::fill(out, out + n, 0.0f);
+    if (historyCleared_ || history_.empty())
+        return;
+    uint64_t end = historyCount_;
+    if (const Segment *s = segmentFor(playedFrame)) {
+        const uint64_t into = playedFrame > s->mixStart ? std::min<uint64_t>(playedFrame - s->mixStart, s->frames) : 0;
+        end = s->histStart + into;
+    }
+    const uint64_t oldest = historyCount_ > kHistoryFrames ? historyCount_ - kHistoryFrames : 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (end < n - i)
+            continue; // before the first sample
+        const uint64_t index = end - (n - i);
+        if (index >= oldest && index < historyCount_)
+            out[i] = history_[index % kHistoryFrames];
+    }
+}
+
+void Channel::mixInto(float *mix, const float *buffer, size_t frames)
+{
+    if (frames == 0)
+        return;
+    const float left = volumeGain_ * (pan_ > 0 ? (100 - pan_) / 100.0f : 1.0f);
+    const float right = volumeGain_ * (pan_ < 0 ? (100 + pan_) / 100.0f : 1.0f);
+    if (!gainKnown_) {
+        gainLeft_ = left;
+        gainRight_ = right;
+        gainKnown_ = true;
+    }
+    // Ramp from the previous block's gains to the new ones: no clicks when the
+    // volume or balance moves.
+    const float stepLeft = (left - gainLeft_) / static_cast<float>(frames);
+    const float stepRight = (right - gainRight_) / static_cast<float>(frames);
+    float gl = gainLeft_, gr = gainRight_;
+    const int channels = format().channels;
+    if (channels == 1) {
+        for (size_t i = 0; i < frames; ++i) {
+            gl += stepLeft;
+            gr += stepRight;
+            mix[2 * i] += buffer[i] * gl;
+            mix[2 * i + 1] += buffer[i] * gr;
+        }
+    } else {
+        for (size_t i = 0; i < frames; ++i) {
+            gl += stepLeft;
+            gr += stepRight;
+            const float *frame = buffer + i * static_cast<size_t>(channels);
+            mix[2 * i] += frame[0] * gl;
+            mix[2 * i + 1] += frame[1] * gr;
+        }
+    }
+    gainLeft_ = left;
+    gainRight_ = right;
+}
+
+} // namespace vornacle::bass

@@ -1,0 +1,112 @@
+#include "InputFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "BassError.h"
+
+namespace vornacle::bass {
+
+InputFile InputFile::openPath(const std::string &path, uint64_t offset, uint64_t length)
+{
+    InputFile f;
+    f.fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f.fd_ < 0)
+        fail(BASS_ERROR_FILEOPEN);
+    struct stat st {};
+    if (::fstat(f.fd_, &st) != 0 || !S_ISREG(st.st_mode))
+        fail(BASS_ERROR_FILEOPEN);
+    const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+    if (offset > fileSize)
+        fail(BASS_ERROR_ILLPARAM);
+    f.base_ = offset;
+    f.size_ = fileSize - offset;
+    if (length != 0 && length < f.size_)
+        f.size_ = length;
+    f.name_ = path;
+    return f;
+}
+
+InputFile InputFile::openMemory(const void *data, uint64_t length)
+{
+    if (data == nullptr || length == 0)
+        fail(BASS_ERROR_ILLPARAM);
+    InputFile f;
+    f.memory_ = static_cast<const unsigned char *>(data);
+    f.size_ = length;
+    return f;
+}
+
+InputFile::InputFile(InputFile &&other) noexcept { *this = std::move(other); }
+
+InputFile &InputFile::operator=(InputFile &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.fd_;
+        memory_ = other.memory_;
+        base_ = other.base_;
+        size_ = other.size_;
+        pos_ = other.pos_;
+        name_ = std::move(other.name_);
+        other.fd_ = -1;
+        other.memory_ = nullptr;
+    }
+    return *this;
+}
+
+InputFile::~InputFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+size_t InputFile::read(void *buffer, size_t n)
+{
+    const uint64_t left = size_ - pos_;
+    if (n > left)
+        n = static_cast<size_t>(left);
+    if (n == 0)
+        return 0;
+    if (memory_ != nullptr) {
+        std::memcpy(buffer, memory_ + pos_, n);
+        pos_ += n;
+        return n;
+    }
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd_, static_cast<char *>(buffer) + done, n - done,
+                                    static_cast<off_t>(base_ + pos_));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // read error or the file shrank: report what we have
+        done += static_cast<size_t>(got);
+        pos_ += static_cast<uint64_t>(got);
+    }
+    return done;
+}
+
+bool InputFile::seek(uint64_t pos)
+{
+    if (pos > size_)
+        return false;
+    pos_ = pos;
+    return true;
+}
+
+std::vector<unsigned char> InputFile::readAll(uint64_t limit)
+{
+    if (size_ > limit)
+        fail(BASS_ERROR_FILEFORM);
+    std::vector<unsigned char> data(static_cast<size_t>(size_));
+    seek(0);
+    data.resize(read(data.data(), data.size()));
+    return data;
+}
+
+} // namespace vornacle::bass

@@ -1,0 +1,83 @@
+#include "Mixer.h"
+
+#include <algorithm>
+
+namespace vornacle::bass {
+
+namespace {
+constexpr size_t kExpectedChannels = 16; // room reserved so that mixing allocates nothing
+}
+
+Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, EventHandler onEvents)
+    : device_(std::move(device)), blockFrames_(blockFrames), onEvents_(std::move(onEvents))
+{
+    playing_.reserve(kExpectedChannels);
+    snapshot_.reserve(kExpectedChannels);
+    ended_.reserve(kExpectedChannels);
+    mix_.resize(2 * blockFrames_);
+    thread_ = std::thread([this] { run(); });
+}
+
+Mixer::~Mixer()
+{
+    stopping_ = true;
+    device_->interrupt();
+    thread_.join();
+}
+
+void Mixer::add(const std::shared_ptr<Channel> &channel)
+{
+    std::lock_guard lock(listMutex_);
+    if (std::find(playing_.begin(), playing_.end(), channel) == playing_.end())
+        playing_.push_back(channel);
+}
+
+void Mixer::remove(const Channel *channel)
+{
+    std::lock_guard lock(listMutex_);
+    std::erase_if(playing_, [&](const std::shared_ptr<Channel> &c) { return c.get() == channel; });
+}
+
+void Mixer::waitForBlockEnd() { std::lock_guard lock(renderMutex_); }
+
+void Mixer::run()
+{
+    while (!stopping_) {
+        device_->waitForRoom(blockFrames_);
+        if (stopping_)
+            break;
+        renderBlock(device_->beginBlock());
+        if (sink_.count > 0) {
+            onEvents_(sink_.events.data(), sink_.count);
+            sink_.count = 0;
+        }
+        device_->write(mix_.data(), blockFrames_);
+    }
+}
+
+void Mixer::renderBlock(uint64_t mixFrame)
+{
+    std::fill(mix_.begin(), mix_.end(), 0.0f);
+    std::lock_guard render(renderMutex_);
+    {
+        std::lock_guard lock(listMutex_);
+        snapshot_.assign(playing_.begin(), playing_.end());
+    }
+    ended_.clear();
+    for (const auto &channel : snapshot_) {
+        std::lock_guard lock(channel->mutex());
+        if (!channel->render(mix_.data(), blockFrames_, mixFrame, sink_) &&
+            channel->state() != Channel::State::Playing)
+            ended_.push_back(channel.get());
+    }
+    if (!ended_.empty()) {
+        std::lock_guard lock(listMutex_);
+        std::erase_if(playing_, [&](const std::shared_ptr<Channel> &c) {
+            return std::find(ended_.begin(), ended_.end(), c.get()) != ended_.end() &&
+                   c->state() != Channel::State::Playing;
+        });
+    }
+    snapshot_.clear();
+}
+
+} // namespace vornacle::bass

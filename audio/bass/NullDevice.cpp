@@ -1,0 +1,10 @@
+#include "NullDevice.h"
+
+namespace vornacle::bass {
+
+NullDevice::NullDevice(const OutputConfig &config)
+    : rate_(config.rate), bufferMs_(config.bufferMs), clock_(config.rate, config.rate * config.bufferMs / 1000)
+{
+}
+
+} // namespace vornacle::bass

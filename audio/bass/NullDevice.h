@@ -1,0 +1,28 @@
+// "No sound": consumes audio in real time and discards it.
+#pragma once
+
+#include "OutputDevice.h"
+#include "RealTimeClock.h"
+
+namespace vornacle::bass {
+
+class NullDevice : public OutputDevice {
+public:
+    explicit NullDevice(const OutputConfig &config);
+
+    int rate() const override { return rate_; }
+    void waitForRoom(size_t frames) override { clock_.waitForRoom(frames); }
+    uint64_t beginBlock() override { return clock_.beginBlock(nullptr); }
+    void write(const float *, size_t frames) override { clock_.advance(frames); }
+    uint64_t framesPlayed() const override { return clock_.framesPlayed(); }
+    void interrupt() override { clock_.interrupt(); }
+    const char *driver() const override { return "null"; }
+    int latencyMs() const override { return bufferMs_; }
+
+private:
+    int rate_;
+    int bufferMs_;
+    RealTimeClock clock_;
+};
+
+} // namespace vornacle::bass

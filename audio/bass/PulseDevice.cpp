@@ -1,0 +1,54 @@
+#include "PulseDevice.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include "BassError.h"
+
+namespace vornacle::bass {
+
+PulseDevice::PulseDevice(const OutputConfig &config) : rate_(config.rate), bufferMs_(config.bufferMs)
+{
+    pa_sample_spec spec {};
+    spec.format = PA_SAMPLE_FLOAT32LE;
+    spec.rate = static_cast<uint32_t>(rate_);
+    spec.channels = 2;
+    const uint32_t frameBytes = 2 * sizeof(float);
+    // The server holds at most the buffer length less the block the mixer is
+    // rendering, so that pausing leaves no more than the buffer length queued.
+    const uint32_t blockBytes = static_cast<uint32_t>(config.blockFrames) * frameBytes;
+    uint32_t target = static_cast<uint32_t>(rate_ * bufferMs_ / 1000) * frameBytes;
+    target = target > 2 * blockBytes ? target - blockBytes : blockBytes;
+    pa_buffer_attr attr {};
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = target;
+    attr.prebuf = static_cast<uint32_t>(-1);
+    attr.minreq = blockBytes;
+    attr.fragsize = static_cast<uint32_t>(-1);
+    int error = 0;
+    stream_ = pa_simple_new(nullptr, "Vornacle Player", PA_STREAM_PLAYBACK, nullptr, "Playback", &spec, nullptr,
+                            &attr, &error);
+    if (stream_ == nullptr)
+        fail(BASS_ERROR_DRIVER);
+}
+
+PulseDevice::~PulseDevice()
+{
+    if (stream_ != nullptr) {
+        int error = 0;
+        pa_simple_drain(stream_, &error);
+        pa_simple_free(stream_);
+    }
+}
+
+void PulseDevice::write(const float *stereo, size_t frames)
+{
+    int error = 0;
+    pa_simple_write(stream_, stereo, frames * 2 * sizeof(float), &error);
+    const uint64_t written = written_.fetch_add(frames) + frames;
+    const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+    const uint64_t queued = latency * static_cast<uint64_t>(rate_) / 1000000u;
+    played_.store(queued < written ? written - queued : 0);
+}
+
+} // namespace vornacle::bass
