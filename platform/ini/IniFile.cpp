@@ -70,7 +70,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Replaces the file at path with text: written to a temporary file beside it,
-// flushed, then renamed over it. A symbolic link is followed so the link stays.
+// then renamed over it. A symbolic link is followed so the link stays. No
+// fsync: settings are written on every slider step, and the file systems in
+// use commit a file renamed over another before the rename.
 bool ReplaceFile(const std::string& path, std::string_view text) {
   std::error_code error;
   fs::path target = fs::path(path);
@@ -86,7 +88,7 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
   std::string temp = target.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());

@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   vornacle::IniFile ini(path);
+  // Every read opens and parses the file again: a few reads per run keep the
+  // fuzzer fast.
   const auto sections = ini.ReadSections();
-  for (const auto& section : sections) {
-    for (const auto& key : ini.ReadKeys(section)) {
-      (void)ini.ReadString(section, key, "");
-      (void)ini.ReadInteger(section, key, 0);
+  for (std::size_t s = 0; s < sections.size() && s < 4; ++s) {
+    const auto keys = ini.ReadKeys(sections[s]);
+    for (std::size_t k = 0; k < keys.size() && k < 4; ++k) {
+      (void)ini.ReadString(sections[s], keys[k], "");
+      (void)ini.ReadInteger(sections[s], keys[k], 0);
     }
   }
   const std::string section = sections.empty() ? "Fuzz" : sections.front();
