@@ -1,0 +1,314 @@
+// Saving into files: room is made by moving the audio data, which must come
+// through byte for byte; the refusals leave the file untouched.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <functional>
+
+#include "TagFixtures.h"
+#include "tags/id3v2/Tid3v2tag.h"
+
+namespace {
+
+using namespace tagtest;
+using id3v2::Tid3v2tag;
+namespace ff = id3v2::frameflag;
+
+const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
+const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
+
+// A file with a tag and audio data behind it; keeps the audio for comparison.
+struct TaggedFile {
+    TempDir dir;
+    std::string path = dir.File("song.mp3");
+    Bytes audio;
+
+    TaggedFile(const Bytes& tag, std::size_t audioSize) : audio(AudioData(audioSize)) {
+        WriteFile(path, Concat({tag, audio}));
+    }
+    // The bytes behind the tag now in the file equal the audio written first.
+    ::testing::AssertionResult AudioIntact() const {
+        const Bytes now = ReadFile(path);
+        Tid3v2tag probe;
+        probe.LoadFromFile(path, 0);
+        const std::size_t tagEnd = probe.TagSize() + 10;
+        if (now.size() != tagEnd + audio.size()) {
+            return ::testing::AssertionFailure() << "file is " << now.size() << " bytes, tag "
+                                                 << tagEnd << " + audio " << audio.size();
+        }
+        if (!std::equal(audio.begin(), audio.end(), now.begin() + static_cast<std::ptrdiff_t>(tagEnd))) {
+            return ::testing::AssertionFailure() << "audio data changed";
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+std::string TextOf(const std::string& path, const char* id) {
+    Tid3v2tag tag;
+    tag.LoadFromFile(path, 0);
+    std::string text;
+    tag.GetText(id, text);
+    return text;
+}
+
+TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
+    TaggedFile file(Tag(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
+    Tid3v2tag tag;
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), 0);
+    std::vector<std::string> statuses;
+    tag.SetProgressHandler([&](std::uint8_t, const std::string& status) {
+        if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
+    });
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    EXPECT_TRUE(file.AudioIntact());
+    EXPECT_EQ(ReadFile(file.path).size() % 4096, 0u);
+    EXPECT_EQ(TextOf(file.path, "TALB"), std::string(5000, 'a'));
+    EXPECT_EQ(TextOf(file.path, "TIT2"), "Title");
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Preparing tag", "Applying compression",
+                                                  "Applying unsync", "Re-positioning audio data",
+                                                  "Writing new tag", "Save Complete"}));
+    EXPECT_EQ(tag.Progress(), 100);
+}
+
+TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
+    TaggedFile file(Tag(4, 0, Concat({kTitleV4, Zeros(2000)})), 50001);
+    const auto before = ReadFile(file.path).size();
+    Tid3v2tag tag;
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(tag.SetText("TIT2", "A longer title"), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    EXPECT_EQ(ReadFile(file.path).size(), before);
+    EXPECT_EQ(tag.PaddingSize(), 2000u - 9u);
+    EXPECT_TRUE(file.AudioIntact());
+    EXPECT_EQ(TextOf(file.path, "TIT2"), "A longer title");
+}
+
+TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
+    TaggedFile file(Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})), 70000);
+    Tid3v2tag tag;
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    tag.Frames().DeleteFrame(2);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    EXPECT_TRUE(file.AudioIntact());
+    const auto size = ReadFile(file.path).size();
+    EXPECT_EQ(size % 4096, 0u);
+    EXPECT_LT(size, 70000u + 4096u + 100u);
+}
+
+TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
+    TaggedFile file(Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
+    Tid3v2tag tag;
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    tag.Frames().DeleteFrame(2);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    EXPECT_EQ(ReadFile(file.path).size(), tag.TagSize() + 10u);
+    EXPECT_LT(tag.TagSize(), 4096u);
+}
+
+TEST(Save, WritesANewTagIntoAFileWithoutOne) {
+    TaggedFile file({}, 10000);
+    Tid3v2tag tag;
+    EXPECT_EQ(tag.LoadFromFile(file.path, 0), 4096);
+    ASSERT_EQ(tag.SetText("TPE1", "Artist"), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 255), 0);
+    EXPECT_TRUE(file.AudioIntact());
+    EXPECT_EQ(TextOf(file.path, "TPE1"), "Artist");
+}
+
+TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
+    const Bytes body = Concat({kTitleV4, Zeros(30)});
+    const Bytes footer = Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
+    TaggedFile file(Concat({Tag(4, 0x10, body), footer}), 20000);
+    Tid3v2tag tag;
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    EXPECT_EQ(tag.Flags(), 0x10);
+    ASSERT_EQ(tag.SetText("TIT2", "T"), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    EXPECT_EQ(tag.Flags() & 0x10, 0);
+    EXPECT_TRUE(file.AudioIntact());
+}
+
+TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
+    for (std::uint8_t version : {3, 4}) {
+        const Bytes secret{0xDE, 0xAD, 0xFF, 0x00, 0xBE, 0xEF};
+        const Bytes frame = version == 3
+            ? FrameV3("PRIV", secret, 0, 0xC0, Concat({BigEndian(99), {0x80}}))  // size, method
+            : FrameV4("PRIV", secret, 0, 0x0D, Concat({{0x80}, Syncsafe(99)}));   // method, size
+        TaggedFile file(Tag(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})),
+                        3000);
+        Tid3v2tag tag;
+        ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" + std::string(80, '!')), 0);
+        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0) << int{version};
+        EXPECT_TRUE(file.AudioIntact());
+        Tid3v2tag reloaded;
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        const auto& kept = reloaded.Frames().Frame(reloaded.Frames().FindFrame("PRIV"));
+        EXPECT_EQ(kept.Data(), secret);
+        EXPECT_EQ(kept.DataLength(), 99u);
+        EXPECT_EQ(kept.EncryptionMethod(), 0x80);
+        EXPECT_EQ(kept.Flags(), ff::kCompression | ff::kEncryption | ff::kDataLength);
+    }
+}
+
+TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
+    for (std::uint8_t version : {3, 4}) {
+        Bytes binary;
+        for (int i = 0; i < 3000; ++i) binary.insert(binary.end(), {0xFF, static_cast<std::uint8_t>(0xE0 + i % 32), 0xFF, 0x00});
+        binary.push_back(0xFF);  // ends in a sync byte
+        TaggedFile file({}, 5000);
+        Tid3v2tag tag;
+        tag.LoadFromFile(file.path, 0);
+        tag.SetText("TIT2", "Packed \xFF\xE0 title");
+        tag.Frames().Frame(1).SetFlags(ff::kCompression);
+        auto& priv = tag.Frames().Frame(tag.Frames().AddFrame("PRIV"));
+        priv.SetData(binary);
+        priv.SetFlags(ff::kUnsync);
+        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), 0) << int{version};
+        EXPECT_TRUE(file.AudioIntact());
+        Tid3v2tag reloaded;
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        EXPECT_TRUE(reloaded.Flags() & id3v2::tagflag::kUnsync);
+        std::string title;
+        EXPECT_EQ(reloaded.GetText("TIT2", title), 0);
+        EXPECT_EQ(title, "Packed \xFF\xE0 title");
+        auto& frames = reloaded.Frames();
+        const std::size_t i = frames.FindFrame("PRIV");
+        if (frames.Frame(i).State() & ff::kUnsync) ASSERT_EQ(frames.ResyncFrame(i), 0);
+        EXPECT_EQ(frames.Frame(i).Data(), binary) << int{version};
+    }
+}
+
+// CRC-32 of the bytes the extended header's CRC covers in a saved file.
+std::uint32_t ZlibCrc(const Bytes& bytes, std::size_t from, std::size_t to) {
+    return static_cast<std::uint32_t>(crc32(0, bytes.data() + from, static_cast<uInt>(to - from)));
+}
+
+TEST(Save, ComputesTheExtendedHeaderCrc) {
+    TaggedFile file({}, 1000);
+    Tid3v2tag tag;
+    tag.LoadFromFile(file.path, 0);
+    tag.SetText("TIT2", "Checked");
+    tag.SetExtendedFlags(id3v2::extflag::kCrc);
+    EXPECT_TRUE(tag.Modified());
+
+    ASSERT_EQ(tag.SaveToFile("=", 3, -1, 0), 0);
+    Bytes saved = ReadFile(file.path);
+    // Version 3: header 10, extended header 14, then the frames up to the padding.
+    const std::size_t framesEnd = 10 + 14 + 10 + 8;
+    EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 24, framesEnd));
+    Tid3v2tag reloaded;
+    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+    EXPECT_EQ(reloaded.Crc(), tag.Crc());
+    EXPECT_EQ(reloaded.PaddingSize(), tag.PaddingSize());
+
+    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 0), 0);
+    saved = ReadFile(file.path);
+    // Version 4: the frames and the padding after a 12-byte extended header.
+    EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 22, tag.TagSize() + 10));
+    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+    EXPECT_EQ(reloaded.Crc(), tag.Crc());
+    EXPECT_TRUE(file.AudioIntact());
+}
+
+struct RefusalCase {
+    const char* name;
+    Bytes tag;
+    std::function<void(Tid3v2tag&, const std::string& path)> prepare;
+    std::uint8_t version;
+    std::uint16_t result;
+};
+
+class SaveRefusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
+    TaggedFile file(GetParam().tag, 5000);
+    const Bytes before = ReadFile(file.path);
+    Tid3v2tag tag;
+    tag.LoadFromFile(file.path, 0);
+    GetParam().prepare(tag, file.path);
+    EXPECT_EQ(tag.SaveToFile("=", GetParam().version, -1, 255), GetParam().result);
+    chmod(file.path.c_str(), 0644);
+    EXPECT_EQ(ReadFile(file.path), before);
+}
+
+const Bytes kEncryptedV4 = Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", {1, 2}, 0, 0x04, {0x80}), Zeros(20)}));
+const Bytes kGroupedV3 = Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", {1, 2}, 0, 0x20, {0x07}), Zeros(20)}));
+
+void Nothing(Tid3v2tag&, const std::string&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRefusals,
+    testing::Values(
+        RefusalCase{"ReadOnly", Tag(3, 0, kTitleV3), [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255, 512},
+        RefusalCase{"Missing", Tag(3, 0, kTitleV3),
+                    [](Tid3v2tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255, 65024},
+        RefusalCase{"Version2", Tag(3, 0, kTitleV3), Nothing, 2, 4352},
+        RefusalCase{"Revision1", Tag(3, 0, kTitleV3, 1), Nothing, 255, 4608},
+        RefusalCase{"AllFramesRemoved", Tag(3, 0, kTitleV3),
+                    [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255, 64768},
+        RefusalCase{"OnlyEmptyFrames", Tag(3, 0, kTitleV3),
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(1).SetData({}); }, 255, 64768},
+        RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})), Nothing, 255, 65024},
+        RefusalCase{"TagTooLarge", Tag(3, 0, kTitleV3),
+                    [](Tid3v2tag& t, const std::string&) {
+                        t.SetPaddingMode(0);
+                        t.SetPaddingSize(1u << 28);
+                    },
+                    255, 8704},
+        RefusalCase{"EncryptionRequest", kEncryptedV4,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255, 49152},
+        RefusalCase{"GroupingRequest", kGroupedV3,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255, 49408},
+        RefusalCase{"EncryptedDataLength", kEncryptedV4,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0x04 | 0x01); }, 255,
+                    49664}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(Save, OffsetBeyondTheEndAndMissingFile) {
+    TaggedFile file(Tag(3, 0, kTitleV3), 100);
+    Tid3v2tag tag;
+    tag.LoadFromFile(file.path, 0);
+    EXPECT_EQ(tag.SaveToFile(file.path, 255, 1 << 20, 255), 2048);
+    EXPECT_EQ(tag.SaveToFile(file.path + ".gone", 255, 0, 255), 256);
+}
+
+TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
+    struct Case {
+        Bytes tag;
+        id3v2::TFrameFlags request;
+    } cases[] = {{kEncryptedV4, 0}, {kGroupedV3, 0}, {kEncryptedV4, ff::kEncryption | ff::kDataLength}};
+    for (const Case& c : cases) {
+        TaggedFile file(c.tag, 5000);
+        Tid3v2tag tag;
+        tag.LoadFromFile(file.path, 0);
+        tag.SetForceChanges(true);
+        tag.Frames().Frame(2).SetFlags(c.request);
+        EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), 8);
+        EXPECT_TRUE(file.AudioIntact());
+        Tid3v2tag reloaded;
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        EXPECT_EQ(reloaded.Frames().Frame(2).Data(), (Bytes{1, 2}));
+    }
+}
+
+TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
+    TaggedFile file(Tag(3, 0, kTitleV3), 30000);
+    Tid3v2tag tag;
+    tag.LoadFromFile(file.path, 0);
+    tag.SetText("TALB", std::string(3000, 'b'));
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    const auto grown = ReadFile(file.path).size();
+    for (const char* title : {"a", "a much longer title than before", "b"}) {
+        ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+        tag.SetText("TIT2", title);
+        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+        EXPECT_EQ(ReadFile(file.path).size(), grown) << title;
+        EXPECT_TRUE(file.AudioIntact());
+    }
+}
+
+}  // namespace

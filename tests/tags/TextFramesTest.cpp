@@ -1,0 +1,120 @@
+// GetText / SetText / GetComment / SetComment on a tag in memory.
+
+#include <gtest/gtest.h>
+
+#include "TagFixtures.h"
+#include "tags/id3v2/Tid3v2tag.h"
+
+namespace {
+
+using namespace tagtest;
+using id3v2::COMM;
+using id3v2::Tid3v2tag;
+namespace ff = id3v2::frameflag;
+
+void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body, id3v2::TFrameFlags state = 0) {
+    auto& frame = tag.Frames().Frame(tag.Frames().AddFrame(id));
+    frame.SetData(body);
+    frame.SetState(state);
+    frame.SetFlags(state);
+}
+
+TEST(TextFrames, GetTextResultCodes) {
+    Tid3v2tag tag;
+    AddFrame(tag, "TIT2", TextBody(0, "Title"));
+    AddFrame(tag, "TPE1", {});
+    AddFrame(tag, "TALB", {0, 'a', 'b'}, ff::kEncryption);
+    AddFrame(tag, "TCON", Concat({{1}, {0xFF, 0xFE, 'R', 0, 0x60, 0x22, 'x', 0}}));  // U+2260 after R
+    AddFrame(tag, "TYER", {0});
+    struct Case {
+        const char* id;
+        std::uint16_t result;
+        const char* text;
+    } cases[] = {
+        {"TIT2", 0, "Title"}, {"tit2", 0, "Title"}, {"TRCK", 1, ""}, {"TPE1", 2, ""},
+        {"TYER", 2, ""},      {"TALB", 9, ""},      {"TCON", 4, "R"}, {"TXXX", 3, ""},
+        {"TIT", 3, ""},       {"APIC", 3, ""},      {"T 12", 3, ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = "stale";
+        EXPECT_EQ(tag.GetText(c.id, text), c.result) << c.id;
+        EXPECT_EQ(text, c.text) << c.id;
+    }
+}
+
+TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheFrame) {
+    Tid3v2tag tag;
+    auto& frame = tag.Frames().Frame(tag.Frames().AddFrame("TIT2"));
+    frame.SetData(TextBody(0, "\xFF\xE9t\xE9"));
+    ASSERT_EQ(tag.Frames().CompressFrame(1, 2), 0);
+    ASSERT_EQ(tag.Frames().UnsyncFrame(1), 0);
+    const Bytes stored = frame.Data();
+    std::string text;
+    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(text, "\xFF\xE9t\xE9");
+    EXPECT_EQ(frame.Data(), stored);
+}
+
+TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
+    Tid3v2tag tag;
+    AddFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
+    tag.Frames().Frame(1).SetData(id3v2::EncodeText("x", 0, false));  // stands for packed data
+    EXPECT_EQ(tag.SetText("TIT2", "New"), 0);
+    const auto& frame = tag.Frames().Frame(1);
+    EXPECT_EQ(frame.Data(), TextBody(0, "New"));
+    EXPECT_EQ(frame.State(), 0) << "the new body is plain";
+    EXPECT_EQ(frame.Flags(), ff::kCompression | ff::kDataLength) << "requests stay";
+    std::string text;
+    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(text, "New");
+
+    EXPECT_EQ(tag.SetText("TPE1", "Artist"), 0);
+    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.SetText("TALB", ""), 0) << "nothing to delete";
+    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.SetText("TIT2", ""), 255);
+    EXPECT_EQ(tag.Frames().Count(), 1u);
+    EXPECT_EQ(tag.SetText("TXXX", "a"), 3);
+}
+
+TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
+    Tid3v2tag tag;
+    AddFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
+    AddFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
+    AddFrame(tag, "COMM", Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
+    COMM comment;
+    ASSERT_EQ(tag.GetComment("", "None", comment), 0);
+    EXPECT_EQ(comment.Language, "deu");
+    EXPECT_EQ(comment.Text, "Zeile 1\r\nZeile 2");
+    ASSERT_EQ(tag.GetComment("", "eng", comment), 0);
+    EXPECT_EQ(comment.Encoding, 1);
+    EXPECT_EQ(comment.Text, "Hi");
+    ASSERT_EQ(tag.GetComment("iTunNORM", "", comment), 0);
+    EXPECT_EQ(comment.Text, "x");
+    EXPECT_EQ(tag.GetComment("", "fra", comment), 1);
+    EXPECT_EQ(tag.GetComment("other", "None", comment), 1);
+}
+
+TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
+    Tid3v2tag tag;
+    COMM comment{0, "ENG", "", "First"};
+    EXPECT_EQ(tag.SetComment(comment, "", "None"), 0);
+    EXPECT_EQ(tag.Frames().Frame(1).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
+
+    COMM wide{1, "fra", "d\xE9", "Caf\xE9"};
+    EXPECT_EQ(tag.SetComment(wide, "", "None"), 0) << "replaces the first comment";
+    ASSERT_EQ(tag.Frames().Count(), 1u);
+    COMM read;
+    ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), 0);
+    EXPECT_EQ(read.Encoding, 1);
+    EXPECT_EQ(read.Text, "Caf\xE9");
+
+    EXPECT_EQ(tag.SetComment(COMM{4, "ENG", "", "x"}, "", "None"), 6);
+    EXPECT_EQ(tag.SetComment(COMM{0, "E\x01G", "", "x"}, "", "None"), 7);
+    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", "Second"}, "", "ENG"), 0) << "no match: appended";
+    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", ""}, "d\xE9", "None"), 255);
+    EXPECT_EQ(tag.Frames().Count(), 1u);
+}
+
+}  // namespace
