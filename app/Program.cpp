@@ -21,7 +21,7 @@ Program::Program(const QString& commandLineFile) {
     form1_ = std::make_unique<TForm1>(commandLineFile);
     id32_ = std::make_unique<Tid32>();
     form2_ = std::make_unique<TForm2>(*form1_);
-    form5_ = std::make_unique<TForm5>();
+    form5_ = std::make_unique<TForm5>([this] { form1_->trayIcon().add(); });
     eq2_ = std::make_unique<Teq2>();
     form3_ = std::make_unique<Tform3>();
     dialog1_ = std::make_unique<TDialog1>();
@@ -74,6 +74,7 @@ void Program::Exit1Click() {
         dialog1_->setText(QStringLiteral("Removing tray icon, please wait..."));
         form2_->hide();
         form1_->hide();
+        form1_->trayIcon().remove();
     } catch (...) {
         // The windows close below whatever happened.
     }

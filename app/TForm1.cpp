@@ -18,6 +18,7 @@
 #include "skin/SkinnedMenu.h"
 #include "TD3KBitmappedLabel.h"
 #include "TSlider.h"
+#include "TrayIcon.h"
 #include "TitleFont.h"
 #include "skin/WindowDrag.h"
 #include "audio/bass/bass.h"
@@ -31,6 +32,9 @@ namespace settings = vornacle::settings;
 namespace {
 constexpr int kDesignedWidth = 234;
 constexpr int kDesignedHeight = 89;
+// The engine starts the spectrum tick at this interval; the preferences' speed
+// bar restarts it with its own value.
+constexpr int kSpectrumTickMs = 33;
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -53,6 +57,7 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
     createControls();
     createMenu();
     connectHandlers();
+    tray_ = std::make_unique<TrayIcon>(*this);
     // The caption starts as the title display's designed text.
     setWindowTitle(STitle_->text());
     readSettings();
@@ -364,10 +369,7 @@ void TForm1::startTimer(int id, int intervalMs) { timers_.start(id, intervalMs);
 
 void TForm1::stopTimer(int id) { timers_.stop(id); }
 
-int TForm1::spectrumIntervalMs() const {
-    const int speed = settings::ReadInteger(QStringLiteral("VUSpeed"), 33);
-    return speed > 0 ? speed : 33;
-}
+int TForm1::spectrumIntervalMs() const { return kSpectrumTickMs; }
 
 void TForm1::drawAnalyserIdle() { PaintBox1_->update(); }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "audio/EngineInterfaces.h"
 #include "skin/SkinTarget.h"
@@ -20,6 +21,7 @@ class QLabel;
 class QMenu;
 class TD3KBitmappedLabel;
 class TSlider;
+class TrayIcon;
 
 class TForm1 : public QWidget, public PlayerDisplay, public vornacle::SkinTarget {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     QString commandLineFile() const { return commandLineFile_; }
     void clearCommandLineFile() { commandLineFile_.clear(); }
     TimerService& timers() { return timers_; }
+    TrayIcon& trayIcon() { return *tray_; }
 
     // Controls other windows and tests reach by their designed names.
     TD3KBitmappedLabel* STitle() const { return STitle_; }
@@ -137,6 +140,7 @@ private:
 
     Peers peers_;
     TimerService timers_;
+    std::unique_ptr<TrayIcon> tray_;
     vornacle::SkinState skin_;
     QString skinName_ = QStringLiteral("evolution");
     QString commandLineFile_;

@@ -1,6 +1,9 @@
 #include "TForm5.h"
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
+#include "platform/Settings.h"
+
+TForm5::TForm5(const std::function<void()>& addTrayIcon, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Configuration"));
+    if (vornacle::settings::ReadBool(QStringLiteral("Systray"), true) && addTrayIcon) addTrayIcon();
 }

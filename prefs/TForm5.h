@@ -3,9 +3,11 @@
 // as the preferences are built.
 
 #include <QWidget>
+#include <functional>
 
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    // Restores "Systray" (default on) and, when it is on, calls addTrayIcon.
+    explicit TForm5(const std::function<void()>& addTrayIcon, QWidget* parent = nullptr);
 };
