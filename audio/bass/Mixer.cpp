@@ -1,6 +1,8 @@
 #include "Mixer.h"
 
 #include <algorithm>
+#include <pthread.h>
+#include <sched.h>
 
 namespace vornacle::bass {
 
@@ -16,6 +18,11 @@ Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, EventHand
     ended_.reserve(kExpectedChannels);
     mix_.resize(2 * blockFrames_);
     thread_ = std::thread([this] { run(); });
+    // Real-time scheduling keeps the device fed on a busy machine; where the
+    // system does not grant it the thread simply runs at normal priority.
+    sched_param param {};
+    param.sched_priority = 10;
+    pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &param);
 }
 
 Mixer::~Mixer()

@@ -1,0 +1,306 @@
+// Playback through the capture device: what a listener would hear (levels,
+// balance, spectrum, timing of ends and pauses) checked on the WAV it writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "AudioFixtures.h"
+#include "bass.h"
+
+using namespace vornacle::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        capturePath = dir.file("heard.wav");
+        setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + capturePath).c_str(), 1);
+        ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_MAXVOL, 200));
+        initTime = std::chrono::steady_clock::now();
+        ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
+    }
+    void TearDown() override
+    {
+        BASS_Free();
+        setenv("VORNACLE_AUDIO_DEVICE", "null", 1);
+    }
+    // Frees the library (completing the capture) and reads what was heard.
+    Capture finish()
+    {
+        EXPECT_TRUE(BASS_Free());
+        return readCapture(capturePath);
+    }
+    HSTREAM openTone(const WavSpec &spec, DWORD flags, const char *name = "tone.wav")
+    {
+        const std::string path = dir.file(name);
+        writeWav(path, spec);
+        const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, flags);
+        EXPECT_NE(h, 0u) << BASS_ErrorGetCode();
+        return h;
+    }
+    double secondsSinceInit() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - initTime).count();
+    }
+
+    ScratchDir dir;
+    std::string capturePath;
+    std::chrono::steady_clock::time_point initTime;
+};
+
+// Same tone in both channels (the right one inverted), amplitude 0.5.
+WavSpec tone(double seconds, double amplitude = 0.5) { return {44100, 2, WavEncoding::S16, seconds, 1000, amplitude}; }
+
+struct LevelCase {
+    int volume;
+    int pan;
+    double leftDb;   // expected level against the source, dB (-inf: silent)
+    double rightDb;
+};
+
+double levelDb(const std::vector<float> &channel, double sourceRms)
+{
+    const size_t start = firstAbove(channel, 0.001f);
+    const size_t end = lastAbove(channel, 0.001f);
+    if (start == std::string::npos)
+        return -INFINITY;
+    // The median level of 10 ms windows: a stretch of silence from a late
+    // mixer on a busy machine does not move it.
+    std::vector<double> windows;
+    for (size_t at = start + 441; at + 882 < end; at += 441)
+        windows.push_back(rms(channel, at, at + 441));
+    if (windows.empty())
+        return -INFINITY;
+    std::nth_element(windows.begin(), windows.begin() + static_cast<long>(windows.size() / 2), windows.end());
+    return 20 * std::log10(windows[windows.size() / 2] / sourceRms);
+}
+
+TEST_F(PlaybackTest, VolumeIsLinearAndPanSilencesTheOtherSide)
+{
+    const LevelCase cases[] = {
+        {200, 0, 0.0, 0.0},
+        {100, 0, -6.02, -6.02},
+        {200, -100, 0.0, -INFINITY},
+        {200, 100, -INFINITY, 0.0},
+        {200, 50, -6.02, 0.0},
+    };
+    for (const LevelCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pan " << c.pan);
+        const HSTREAM h = openTone(tone(0.4), BASS_SAMPLE_FLOAT);
+        ASSERT_TRUE(BASS_ChannelSetAttributes(h, -1, c.volume, -101));
+        ASSERT_TRUE(BASS_ChannelSetAttributes(h, -1, -1, c.pan));
+        DWORD freq = 0, volume = 0;
+        int pan = 0;
+        ASSERT_TRUE(BASS_ChannelGetAttributes(h, &freq, &volume, &pan));
+        EXPECT_EQ(freq, 44100u);
+        EXPECT_EQ(volume, static_cast<DWORD>(c.volume));
+        EXPECT_EQ(pan, c.pan);
+        ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+        std::this_thread::sleep_for(550ms);
+        const Capture heard = finish();
+        ASSERT_EQ(heard.rate, 44100);
+        const double sourceRms = 0.5 / std::sqrt(2.0);
+        const double left = levelDb(heard.left, sourceRms);
+        const double right = levelDb(heard.right, sourceRms);
+        if (std::isinf(c.leftDb))
+            EXPECT_TRUE(std::isinf(left)) << left;
+        else
+            EXPECT_NEAR(left, c.leftDb, 0.2);
+        if (std::isinf(c.rightDb))
+            EXPECT_TRUE(std::isinf(right)) << right;
+        else
+            EXPECT_NEAR(right, c.rightDb, 0.2);
+        ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
+    }
+}
+
+TEST_F(PlaybackTest, ResampledSourceKeepsItsPitchAndLevel)
+{
+    const HSTREAM h = openTone({22050, 1, WavEncoding::S16, 0.5, 1000, 0.5}, 0);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    std::this_thread::sleep_for(650ms);
+    const Capture heard = finish();
+    const size_t start = firstAbove(heard.left, 0.01f);
+    ASSERT_NE(start, std::string::npos);
+    // Count zero crossings over 0.3 s: a 1 kHz tone gives 600.
+    int crossings = 0;
+    for (size_t i = start + 4410; i < start + 4410 + 13230; ++i)
+        crossings += (heard.left[i - 1] < 0) != (heard.left[i] < 0);
+    EXPECT_NEAR(crossings, 600, 4);
+    EXPECT_NEAR(rms(heard.left, start + 4410, start + 17640), 0.5 / std::sqrt(2.0), 0.01);
+}
+
+std::atomic<int> g_endCount {0};
+std::atomic<bool> g_endOnCallerThread {false};
+std::thread::id g_testThread;
+
+void CountEnd(HSYNC, DWORD, DWORD, void *)
+{
+    if (std::this_thread::get_id() == g_testThread)
+        g_endOnCallerThread = true;
+    ++g_endCount;
+}
+
+TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
+{
+    g_endCount = 0;
+    g_testThread = std::this_thread::get_id();
+    const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    // Ends are heard at 0.3 s and 0.6 s (plus the device buffer); stop before 0.9 s.
+    std::this_thread::sleep_for(780ms);
+    EXPECT_EQ(g_endCount.load(), 2);
+    EXPECT_FALSE(g_endOnCallerThread.load());
+    EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+}
+
+TEST_F(PlaybackTest, LoopSeamIsContinuous)
+{
+    // 0.3 s of 1 kHz is a whole number of periods: looped, it is one unbroken sine.
+    const WavSpec spec = tone(0.3);
+    const HSTREAM h = openTone(spec, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
+    std::vector<float> samples(2 * 30000);
+    DWORD got = 0;
+    while (got < samples.size() * sizeof(float)) {
+        const DWORD n = BASS_ChannelGetData(h, reinterpret_cast<char *>(samples.data()) + got,
+                                            static_cast<DWORD>(samples.size() * sizeof(float)) - got);
+        ASSERT_NE(n, static_cast<DWORD>(-1));
+        got += n;
+    }
+    for (size_t i = 0; i < 30000; ++i)
+        ASSERT_NEAR(samples[2 * i], wavSample(spec, i % 13230, 0), 1e-3) << "frame " << i;
+}
+
+void FreeFromCallback(HSYNC, DWORD channel, DWORD, void *user)
+{
+    static_cast<std::atomic<int> *>(user)->store(BASS_StreamFree(channel) ? 1 : -1);
+}
+
+TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn)
+{
+    std::atomic<int> freed {0};
+    const HSTREAM a = openTone(tone(0.15), 0, "a.wav");
+    ASSERT_NE(BASS_ChannelSetSync(a, BASS_SYNC_END, 0, FreeFromCallback, &freed), 0u);
+    const HSTREAM b = openTone(tone(0.15), BASS_STREAM_AUTOFREE, "b.wav");
+    ASSERT_TRUE(BASS_ChannelPlay(a, FALSE));
+    ASSERT_TRUE(BASS_ChannelPlay(b, FALSE));
+    EXPECT_EQ(BASS_ChannelIsActive(b), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(freed.load(), 1);
+    EXPECT_EQ(BASS_ChannelIsActive(a), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_EQ(BASS_ChannelGetLength(b), static_cast<QWORD>(-1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE) << "the autofree stream is gone";
+}
+
+TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock)
+{
+    const HSTREAM h = openTone(tone(3.0), BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    auto seconds = [&] { return BASS_ChannelBytes2Seconds(h, BASS_ChannelGetPosition(h)); };
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(300ms);
+    const double p1 = seconds();
+    const auto t1 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(400ms);
+    const double p2 = seconds();
+    const auto t2 = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(t2 - t1).count();
+    EXPECT_NEAR(p2 - p1, elapsed, 0.025);
+    // The position heard trails the wall clock by no more than the device buffer.
+    const double sinceStart = std::chrono::duration<double>(t1 - t0).count();
+    EXPECT_LE(p1, sinceStart + 0.005);
+    EXPECT_GE(p1, sinceStart - 0.06);
+
+    ASSERT_TRUE(BASS_ChannelSetPosition(h, BASS_ChannelSeconds2Bytes(h, 2.0)));
+    EXPECT_NEAR(seconds(), 2.0, 0.011);
+    std::this_thread::sleep_for(200ms);
+    // The new audio reaches the listener after the device buffer (<= 50 ms).
+    EXPECT_LE(seconds(), 2.2 + 0.01);
+    EXPECT_GE(seconds(), 2.2 - 0.06);
+
+    ASSERT_TRUE(BASS_ChannelPause(h));
+    EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_PAUSED));
+    std::this_thread::sleep_for(60ms);
+    const double paused = seconds();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_DOUBLE_EQ(seconds(), paused);
+    EXPECT_FALSE(BASS_ChannelPause(h));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+}
+
+TEST_F(PlaybackTest, PausedChannelSendsAtMostFiftyMillisecondsMore)
+{
+    const HSTREAM h = openTone(tone(3.0), 0);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    std::this_thread::sleep_for(330ms);
+    ASSERT_TRUE(BASS_ChannelPause(h));
+    const double pausedAt = secondsSinceInit();
+    std::this_thread::sleep_for(200ms);
+    const Capture heard = finish();
+    const size_t last = lastAbove(heard.left, 0.01f);
+    ASSERT_NE(last, std::string::npos);
+    const double afterPause = static_cast<double>(last) / 44100 - pausedAt;
+    EXPECT_LE(afterPause, 0.050);
+}
+
+TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
+{
+    const HSTREAM h = openTone({44100, 1, WavEncoding::F32, 2.0, 1000, 1.0}, BASS_SAMPLE_FLOAT);
+    std::vector<float> fft(1024, -1.0f);
+    EXPECT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
+    EXPECT_EQ(*std::max_element(fft.begin(), fft.end()), 0.0f) << "not played yet: silence";
+
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    std::this_thread::sleep_for(250ms);
+    ASSERT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
+    const auto peak = std::max_element(fft.begin(), fft.end());
+    const long bin = peak - fft.begin();
+    EXPECT_TRUE(bin == 46 || bin == 47) << bin;
+    EXPECT_NEAR(*peak, 0.9, 0.15);
+    EXPECT_LT(fft[200], 0.01f);
+
+    ASSERT_TRUE(BASS_ChannelPause(h));
+    std::this_thread::sleep_for(100ms);
+    std::vector<float> first(1024), second(1024);
+    BASS_ChannelGetData(h, first.data(), BASS_DATA_FFT2048);
+    std::this_thread::sleep_for(50ms);
+    BASS_ChannelGetData(h, second.data(), BASS_DATA_FFT2048);
+    EXPECT_EQ(first, second) << "a paused channel keeps its last frame";
+    EXPECT_GT(first[46] + first[47], 0.5f);
+
+    ASSERT_TRUE(BASS_ChannelStop(h));
+    BASS_ChannelGetData(h, first.data(), BASS_DATA_FFT2048);
+    EXPECT_EQ(*std::max_element(first.begin(), first.end()), 0.0f) << "a stopped channel gives silence";
+}
+
+TEST_F(PlaybackTest, TwoChannelsAreMixed)
+{
+    const HSTREAM low = openTone({44100, 1, WavEncoding::S16, 0.5, 1000, 0.25}, 0, "low.wav");
+    const HSTREAM high = openTone({44100, 1, WavEncoding::S16, 0.5, 3000, 0.25}, 0, "high.wav");
+    ASSERT_TRUE(BASS_ChannelPlay(low, FALSE));
+    ASSERT_TRUE(BASS_ChannelPlay(high, FALSE));
+    std::this_thread::sleep_for(300ms);
+    std::vector<float> fft(1024);
+    ASSERT_EQ(BASS_ChannelGetData(high, fft.data(), BASS_DATA_FFT2048), 4096u);
+    EXPECT_GT(fft[139] + fft[140], 0.15f); // 3 kHz
+    EXPECT_LT(fft[46] + fft[47], 0.02f) << "each channel's spectrum is its own";
+    std::this_thread::sleep_for(350ms);
+    const Capture heard = finish();
+    const size_t start = firstAbove(heard.left, 0.01f);
+    ASSERT_NE(start, std::string::npos);
+    // Two uncorrelated tones of amplitude 0.25: rms = sqrt(2 x 0.25^2 / 2) = 0.25.
+    EXPECT_NEAR(rms(heard.left, start + 2205, start + 17640), 0.25, 0.01);
+}
+
+} // namespace
