@@ -1,5 +1,6 @@
 #include "SkinnedMenu.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -75,10 +76,22 @@ void SkinnedMenu::setBannerText(const QString& text) {
 
 void SkinnedMenu::setItemWidth(int width) {
   itemWidth_ = width;
-  updateGeometry();
+  relayout();
 }
 
-void SkinnedMenu::setItemWidth(QAction* action, int width) { action->setProperty(kItemWidthProperty, width); }
+void SkinnedMenu::setItemWidth(QAction* action, int width) {
+  action->setProperty(kItemWidthProperty, width);
+  for (QObject* owner : action->associatedObjects()) {
+    if (auto* menu = qobject_cast<SkinnedMenu*>(owner)) menu->relayout();
+  }
+}
+
+void SkinnedMenu::relayout() {
+  // QMenu measures its items again only after a style change.
+  QEvent styleChange(QEvent::StyleChange);
+  QCoreApplication::sendEvent(this, &styleChange);
+  updateGeometry();
+}
 
 QAction* SkinnedMenu::addSkinnedItem(const QPixmap& icon, const QString& text) {
   return addAction(QIcon(icon), text);

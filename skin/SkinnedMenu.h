@@ -37,6 +37,8 @@ class SkinnedMenu : public QMenu {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void relayout();
+
   QString banner_;
   int itemWidth_ = 140;
 };
