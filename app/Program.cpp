@@ -5,6 +5,7 @@
 #include "TForm1.h"
 #include "TForm2.h"
 #include "Tid32.h"
+#include "TrayIcon.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
 #include "effects/TDsps.h"
