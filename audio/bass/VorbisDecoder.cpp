@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <vorbis/vorbisfile.h>
 
 #include "BassError.h"
@@ -64,11 +65,38 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(InputFile &file)
     dec->format_.channels = info->channels;
     dec->format_.ctype = BASS_CTYPE_STREAM_OGG;
     const ogg_int64_t total = ov_pcm_total(&dec->vf_->file, -1);
-    if (total > 0)
+    if (total > 0) {
         dec->length_ = static_cast<uint64_t>(total);
-    else if (total == 0)
+        return dec;
+    }
+    // A file cut short has no final granule position to read the length from,
+    // and libvorbisfile will not decode it as a seekable file: read it as a
+    // stream instead, once to count its frames and then to play.
+    dec->seekable_ = false;
+    if (!dec->reopenAsStream())
+        fail(BASS_ERROR_FILEFORM);
+    uint64_t frames = 0;
+    std::vector<float> scratch(4096 * static_cast<size_t>(dec->format_.channels));
+    while (const size_t got = dec->read(scratch.data(), 4096))
+        frames += got;
+    if (frames == 0 || !dec->reopenAsStream())
         fail(BASS_ERROR_EMPTY);
+    dec->length_ = frames;
     return dec;
+}
+
+bool VorbisDecoder::reopenAsStream()
+{
+    if (opened_)
+        ov_clear(&vf_->file);
+    opened_ = false;
+    file_.seek(0);
+    const ov_callbacks callbacks {readCallback, nullptr, nullptr, nullptr};
+    if (ov_open_callbacks(&file_, &vf_->file, nullptr, 0, callbacks) != 0)
+        return false;
+    opened_ = true;
+    const vorbis_info *info = ov_info(&vf_->file, -1);
+    return info != nullptr && info->channels == format_.channels;
 }
 
 size_t VorbisDecoder::read(float *out, size_t frames)
@@ -97,7 +125,19 @@ size_t VorbisDecoder::read(float *out, size_t frames)
 
 bool VorbisDecoder::seek(uint64_t frame)
 {
-    return ov_pcm_seek(&vf_->file, static_cast<ogg_int64_t>(frame)) == 0;
+    if (seekable_)
+        return ov_pcm_seek(&vf_->file, static_cast<ogg_int64_t>(frame)) == 0;
+    // Damaged file read as a stream: start over and decode up to the frame.
+    if (!reopenAsStream())
+        return false;
+    std::vector<float> scratch(4096 * static_cast<size_t>(format_.channels));
+    while (frame > 0) {
+        const size_t got = read(scratch.data(), frame < 4096 ? static_cast<size_t>(frame) : 4096);
+        if (got == 0)
+            return false;
+        frame -= got;
+    }
+    return true;
 }
 
 const char *VorbisDecoder::tags(DWORD type)

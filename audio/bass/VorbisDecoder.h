@@ -25,10 +25,12 @@ public:
 private:
     struct Handle;
     explicit VorbisDecoder(InputFile &file);
+    bool reopenAsStream();
 
     InputFile &file_;
     std::unique_ptr<Handle> vf_;
     bool opened_ = false;
+    bool seekable_ = true;
     StreamFormat format_;
     std::optional<uint64_t> length_;
     std::string comments_;
