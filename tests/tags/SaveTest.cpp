@@ -177,7 +177,9 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         EXPECT_EQ(title, "Packed \xFF\xE0 title");
         auto& frames = reloaded.Frames();
         const std::size_t i = frames.FindFrame("PRIV");
-        if (frames.Frame(i).State() & ff::kUnsync) ASSERT_EQ(frames.ResyncFrame(i), 0);
+        if (frames.Frame(i).State() & ff::kUnsync) {
+            ASSERT_EQ(frames.ResyncFrame(i), 0);
+        }
         EXPECT_EQ(frames.Frame(i).Data(), binary) << int{version};
     }
 }
@@ -221,6 +223,8 @@ struct RefusalCase {
     std::uint8_t version;
     std::uint16_t result;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class SaveRefusals : public testing::TestWithParam<RefusalCase> {};
 
