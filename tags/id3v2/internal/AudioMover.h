@@ -14,8 +14,10 @@
 namespace id3v2::internal {
 
 // Block size of the move: large enough that the system calls cost little
-// against the copying itself, small enough to stay in the CPU caches' reach.
-inline constexpr std::size_t kMoveBlockSize = 1 << 20;
+// against the copying itself, small enough that the block stays in the CPU's
+// second-level cache between its read and its write (128 KiB measured best
+// against 16 KiB to 16 MiB; see bench/tags).
+inline constexpr std::size_t kMoveBlockSize = 128 * 1024;
 
 // Moves `length` bytes from `from` to `to`; `moved` is told the bytes done.
 void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
