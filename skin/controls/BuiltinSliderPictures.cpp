@@ -61,15 +61,24 @@ constexpr QRgb kPressedFace = 0xffb9cde6;  // the face while dragged: a soft blu
 
 QRgb colourOf(char code, bool pressed) {
     switch (code) {
-        case 'W': return 0xffffffff;
-        case 'L': return pressed ? 0xffd8e4f2 : 0xffe9e7e2;
-        case 'F': return pressed ? kPressedFace : 0xffd4d0c8;
-        case 'S': return 0xff808080;
-        case 'K': return 0xff404040;
-        case 'g': return pressed ? 0xff7c8ea8 : 0xff8c8a86;
-        case 'h': return 0xffffffff;
-        case 'D': return 0xff5a5a5a;
-        default: return TSlider::kTransparentColor;
+        case 'W':
+            return 0xffffffff;
+        case 'L':
+            return pressed ? 0xffd8e4f2 : 0xffe9e7e2;
+        case 'F':
+            return pressed ? kPressedFace : 0xffd4d0c8;
+        case 'S':
+            return 0xff808080;
+        case 'K':
+            return 0xff404040;
+        case 'g':
+            return pressed ? 0xff7c8ea8 : 0xff8c8a86;
+        case 'h':
+            return 0xffffffff;
+        case 'D':
+            return 0xff5a5a5a;
+        default:
+            return TSlider::kTransparentColor;
     }
 }
 
@@ -101,20 +110,28 @@ QImage transposed(const QImage& image, int states) {
 
 QImage picture(TSlider::TSliderImage slot) {
     switch (slot) {
-        case TSlider::siHThumb: return render(kThumb, 2);
-        case TSlider::siHRuler: return render(kRuler, 1);
-        case TSlider::siVThumb: return transposed(render(kThumb, 2), 2);
-        case TSlider::siVRuler: return transposed(render(kRuler, 1), 1);
+        case TSlider::siHThumb:
+            return render(kThumb, 2);
+        case TSlider::siHRuler:
+            return render(kRuler, 1);
+        case TSlider::siVThumb:
+            return transposed(render(kThumb, 2), 2);
+        case TSlider::siVRuler:
+            return transposed(render(kRuler, 1), 1);
     }
     return {};
 }
 
 const char* name(TSlider::TSliderImage slot) {
     switch (slot) {
-        case TSlider::siHThumb: return "W95_HTB";
-        case TSlider::siHRuler: return "W95_HRL";
-        case TSlider::siVThumb: return "W95_VTB";
-        case TSlider::siVRuler: return "W95_VRL";
+        case TSlider::siHThumb:
+            return "W95_HTB";
+        case TSlider::siHRuler:
+            return "W95_HRL";
+        case TSlider::siVThumb:
+            return "W95_VTB";
+        case TSlider::siVRuler:
+            return "W95_VRL";
     }
     return "";
 }

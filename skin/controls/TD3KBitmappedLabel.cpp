@@ -15,9 +15,7 @@ TD3KBitmappedLabel::TD3KBitmappedLabel(QWidget* parent)
     showTextFromStart();
 }
 
-TD3KBitmappedLabel::~TD3KBitmappedLabel() {
-    timer_->stop();
-}
+TD3KBitmappedLabel::~TD3KBitmappedLabel() { timer_->stop(); }
 
 QString TD3KBitmappedLabel::defaultFontChars() {
     QString chars;
@@ -113,6 +111,7 @@ void TD3KBitmappedLabel::applyTimer() {
 }
 
 void TD3KBitmappedLabel::showTextFromStart() {
+    refreshColumns();
     shown_text_ = columns_ > 0 ? text_.left(columns_) : text_;
 }
 
@@ -125,7 +124,7 @@ void TD3KBitmappedLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
 }
 
 void TD3KBitmappedLabel::tick() {
-    if (columns_ == 0) columns_ = columnsForWidth(displayArea().width());
+    refreshColumns();
     if (text_.isEmpty() || columns_ <= 0) return;
 
     blink_phase_ = (blink_phase_ + 1) % 6;
@@ -204,8 +203,16 @@ int TD3KBitmappedLabel::columnsForWidth(int width) const {
     return std::max(width + 1, 0) / char_width_;
 }
 
-void TD3KBitmappedLabel::resizeEvent(QResizeEvent*) {
+void TD3KBitmappedLabel::resizeEvent(QResizeEvent*) { refreshColumns(); }
+
+void TD3KBitmappedLabel::refreshColumns() {
+    // Also catches a resize while hidden, whose event comes only when shown.
+    if (columns_ != 0 && size() == columns_size_) return;
+    columns_size_ = size();
+    const int old_columns = columns_;
     columns_ = columnsForWidth(displayArea().width());
+    // A still text is cut to the new width; a running one is re-cut on the next tick.
+    if (columns_ != old_columns && !banner_ && !blink_) shown_text_ = text_.left(columns_);
 }
 
 void TD3KBitmappedLabel::drawFrame(QPainter& painter) const {
@@ -249,9 +256,15 @@ QString TD3KBitmappedLabel::paintedText() const {
         const int missing = columns_ - static_cast<int>(s.size());
         int before = 0;
         switch (alignment_) {
-            case taLeftJustify: before = 0; break;
-            case taRightJustify: before = missing; break;
-            case taCenter: before = (missing + 1) / 2; break;  // the odd one goes before
+            case taLeftJustify:
+                before = 0;
+                break;
+            case taRightJustify:
+                before = missing;
+                break;
+            case taCenter:
+                before = (missing + 1) / 2;
+                break;  // the odd one goes before
         }
         s = QString(before, fill_char_) + s + QString(missing - before, fill_char_);
     }
@@ -265,7 +278,7 @@ void TD3KBitmappedLabel::paintEvent(QPaintEvent*) {
     if (area.isEmpty()) return;
     const int w = area.width() + 1;
     const int h = area.height() + 1;
-    if (columns_ == 0) columns_ = w / char_width_;
+    refreshColumns();  // w div CharWidth
     if (glyph_strip_.isNull() || font_chars_.isEmpty()) {
         painter.fillRect(area, color_);
         return;
@@ -282,12 +295,13 @@ void TD3KBitmappedLabel::paintEvent(QPaintEvent*) {
     painter.setClipRect(area);
     painter.fillRect(QRect(area.left(), area.top(), block.left() - area.left(), area.height()),
                      color_);
-    painter.fillRect(QRect(block.right() + 1, area.top(), area.right() - block.right(),
-                           area.height()), color_);
+    painter.fillRect(
+        QRect(block.right() + 1, area.top(), area.right() - block.right(), area.height()), color_);
     painter.fillRect(QRect(block.left(), area.top(), block.width(), block.top() - area.top()),
                      color_);
-    painter.fillRect(QRect(block.left(), block.bottom() + 1, block.width(),
-                           area.bottom() - block.bottom()), color_);
+    painter.fillRect(
+        QRect(block.left(), block.bottom() + 1, block.width(), area.bottom() - block.bottom()),
+        color_);
 
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qsizetype fill_index = font_chars_.indexOf(fill_char_);

@@ -121,6 +121,7 @@ private:
     void applyTimer();
     void showTextFromStart();
     void invalidateColumns();
+    void refreshColumns();
     int frameWidth() const;
     QRect displayArea() const;
     int columnsForWidth(int width) const;
@@ -144,6 +145,7 @@ private:
     QColor color_;
 
     int columns_ = 0;
+    QSize columns_size_;  // the size columns_ was computed for
     int scroll_position_ = 1;
     QString shown_text_;
     int blink_phase_ = 2;

@@ -16,21 +16,26 @@ namespace {
 
 int slotIndex(TSlider::TSliderImage slot) {
     switch (slot) {
-        case TSlider::siHThumb: return 0;
-        case TSlider::siHRuler: return 1;
-        case TSlider::siVThumb: return 2;
-        case TSlider::siVRuler: return 3;
+        case TSlider::siHThumb:
+            return 0;
+        case TSlider::siHRuler:
+            return 1;
+        case TSlider::siVThumb:
+            return 2;
+        case TSlider::siVRuler:
+            return 3;
     }
     return 0;
 }
 
-constexpr TSlider::TSliderImage kSlots[] = {TSlider::siHThumb, TSlider::siHRuler,
-                                            TSlider::siVThumb, TSlider::siVRuler};
+constexpr TSlider::TSliderImage kSlots[] = {TSlider::siHThumb, TSlider::siHRuler, TSlider::siVThumb,
+                                            TSlider::siVRuler};
 
 }  // namespace
 
 TSlider::TSlider(QWidget* parent) : QWidget(parent) {
-    for (TSliderImage slot : kSlots) images_[slotIndex(slot)] = BuiltinSliderPictures::picture(slot);
+    for (TSliderImage slot : kSlots)
+        images_[slotIndex(slot)] = BuiltinSliderPictures::picture(slot);
     color_ = palette().color(QPalette::Window);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,6 +112,7 @@ void TSlider::setColor(const QColor& color) {
 }
 
 void TSlider::relayout() {
+    laid_out_size_ = size();
     const bool horizontal = isHorizontal();
     const QImage& ruler = currentRulerPicture();
     stretched_track_ = TrackStretcher::withTransparentColor(
@@ -160,6 +166,9 @@ void TSlider::setIncrement(int increment) {
 }
 
 void TSlider::setValue(int value) {
+    // A hidden widget gets its resize event only when shown; the thumb must not be
+    // placed on a stale travel meanwhile.
+    if (size() != laid_out_size_) relayout();
     value = std::clamp(value, min_value_, max_value_);
     const int old_value = value_;
     value_ = value;
@@ -200,11 +209,20 @@ void TSlider::placeThumb(int offset, bool update_value_while_tracking) {
 
 void TSlider::applyStep(Step step) {
     switch (step) {
-        case Step::ToMinimum: setValue(min_value_); break;
-        case Step::ToMaximum: setValue(max_value_); break;
-        case Step::Increase: setValue(increment_ * (value_ / increment_ + 1)); break;
-        case Step::Decrease: setValue(increment_ * (value_ / increment_ - 1)); break;
-        case Step::None: break;
+        case Step::ToMinimum:
+            setValue(min_value_);
+            break;
+        case Step::ToMaximum:
+            setValue(max_value_);
+            break;
+        case Step::Increase:
+            setValue(increment_ * (value_ / increment_ + 1));
+            break;
+        case Step::Decrease:
+            setValue(increment_ * (value_ / increment_ - 1));
+            break;
+        case Step::None:
+            break;
     }
 }
 
@@ -261,13 +279,26 @@ void TSlider::keyPressEvent(QKeyEvent* event) {
     if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         const bool horizontal = isHorizontal();
         switch (event->key()) {
-            case Qt::Key_Home: step = Step::ToMinimum; break;
-            case Qt::Key_End: step = Step::ToMaximum; break;
-            case Qt::Key_Left: step = horizontal ? Step::Decrease : Step::None; break;
-            case Qt::Key_Right: step = horizontal ? Step::Increase : Step::None; break;
-            case Qt::Key_Up: step = horizontal ? Step::None : Step::Increase; break;
-            case Qt::Key_Down: step = horizontal ? Step::None : Step::Decrease; break;
-            default: break;
+            case Qt::Key_Home:
+                step = Step::ToMinimum;
+                break;
+            case Qt::Key_End:
+                step = Step::ToMaximum;
+                break;
+            case Qt::Key_Left:
+                step = horizontal ? Step::Decrease : Step::None;
+                break;
+            case Qt::Key_Right:
+                step = horizontal ? Step::Increase : Step::None;
+                break;
+            case Qt::Key_Up:
+                step = horizontal ? Step::None : Step::Increase;
+                break;
+            case Qt::Key_Down:
+                step = horizontal ? Step::None : Step::Decrease;
+                break;
+            default:
+                break;
         }
     }
     if (step == Step::None) {

@@ -181,6 +181,7 @@ private:
     QImage stretched_track_;
     QPoint track_origin_;
     int thumb_cross_ = 0;  // thumb top (horizontal) or left (vertical)
+    QSize laid_out_size_;  // the size the layout was made for
     int travel_length_ = 0;
 
     bool tracking_ = false;

@@ -30,9 +30,7 @@ void TSliderThumb::setPressed(bool pressed) {
     update();
 }
 
-void TSliderThumb::resizeToState() {
-    resize(picture_.width() / num_states_, picture_.height());
-}
+void TSliderThumb::resizeToState() { resize(picture_.width() / num_states_, picture_.height()); }
 
 void TSliderThumb::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;

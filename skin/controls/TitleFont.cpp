@@ -21,8 +21,7 @@ bool apply(TD3KBitmappedLabel& label, const QString& strip_path) {
     QImage strip;
     if (!strip.load(strip_path, "PNG")) return false;
     const QString glyphs = chars();
-    if (strip.width() != glyphs.size() * kCharWidth || strip.height() != kGlyphHeight)
-        return false;
+    if (strip.width() != glyphs.size() * kCharWidth || strip.height() != kGlyphHeight) return false;
     label.setFontChars(glyphs);
     label.setCharWidth(kCharWidth);
     label.setFontBitmap(strip);

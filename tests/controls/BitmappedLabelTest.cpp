@@ -82,6 +82,7 @@ private slots:
     void missingCharacterIsDrawnAsFillChar();
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
+    void resizingWhileHiddenRecutsAStillText();
     void clickFiresOnClick();
 };
 
@@ -109,24 +110,24 @@ void BitmappedLabelTest::padsToTheColumns_data() {
     QTest::addColumn<bool>("upper");
     QTest::addColumn<QString>("painted");
     const QChar space(u' ');
-    QTest::newRow("centre: odd blank before") << "Bye!" << int(TD3KBitmappedLabel::taCenter) << space
-                                              << true << "    BYE!   ";
-    QTest::newRow("centre: even split") << "Ready" << int(TD3KBitmappedLabel::taCenter) << space
-                                        << true << "   READY   ";
+    QTest::newRow("centre: odd blank before")
+        << "Bye!" << int(TD3KBitmappedLabel::taCenter) << space << true << "    BYE!   ";
+    QTest::newRow("centre: even split")
+        << "Ready" << int(TD3KBitmappedLabel::taCenter) << space << true << "   READY   ";
     QTest::newRow("left") << "Bye!" << int(TD3KBitmappedLabel::taLeftJustify) << space << true
                           << "BYE!       ";
     QTest::newRow("right") << "Bye!" << int(TD3KBitmappedLabel::taRightJustify) << space << true
                            << "       BYE!";
-    QTest::newRow("fill character") << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'-')
-                                    << true << "-----HI----";
-    QTest::newRow("NUL fill: no padding") << "Hi" << int(TD3KBitmappedLabel::taCenter)
-                                          << QChar(u'\0') << true << "HI";
-    QTest::newRow("upper case off") << "Hi" << int(TD3KBitmappedLabel::taLeftJustify) << space
-                                    << false << "Hi         ";
-    QTest::newRow("longer than the display: cut") << "Volume control" << 0 << space << true
-                                                  << "VOLUME CONT";
-    QTest::newRow("empty text: all fill") << "" << int(TD3KBitmappedLabel::taCenter) << space << true
-                                          << "           ";
+    QTest::newRow("fill character")
+        << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'-') << true << "-----HI----";
+    QTest::newRow("NUL fill: no padding")
+        << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'\0') << true << "HI";
+    QTest::newRow("upper case off")
+        << "Hi" << int(TD3KBitmappedLabel::taLeftJustify) << space << false << "Hi         ";
+    QTest::newRow("longer than the display: cut")
+        << "Volume control" << 0 << space << true << "VOLUME CONT";
+    QTest::newRow("empty text: all fill")
+        << "" << int(TD3KBitmappedLabel::taCenter) << space << true << "           ";
 }
 
 void BitmappedLabelTest::padsToTheColumns() {
@@ -152,11 +153,10 @@ void BitmappedLabelTest::bannerWrapsRoundWithoutAGap_data() {
                        "FGHIJKLMABC", "GHIJKLMABCD", "HIJKLMABCDE", "IJKLMABCDEF", "JKLMABCDEFG",
                        "KLMABCDEFGH", "LMABCDEFGHI", "MABCDEFGHIJ", "ABCDEFGHIJK"};
     QTest::newRow("exactly eleven still scrolls")
-        << "Vornacle 1:"
-        << QStringList{"Vornacle 1:", "ornacle 1:V", "rnacle 1:Vo"};
+        << "Vornacle 1:" << QStringList{"Vornacle 1:", "ornacle 1:V", "rnacle 1:Vo"};
     QTest::newRow("short text repeats")
-        << "Bye!" << QStringList{"Bye!Bye!Bye", "ye!Bye!Bye!", "e!Bye!Bye!B", "!Bye!Bye!By",
-                                 "Bye!Bye!Bye"};
+        << "Bye!"
+        << QStringList{"Bye!Bye!Bye", "ye!Bye!Bye!", "e!Bye!Bye!B", "!Bye!Bye!By", "Bye!Bye!Bye"};
 }
 
 void BitmappedLabelTest::bannerWrapsRoundWithoutAGap() {
@@ -333,6 +333,18 @@ void BitmappedLabelTest::frameNarrowsTheDisplay() {
     title.label.setCharWidth(20);
     title.label.grab();
     QCOMPARE(title.label.columnCount(), 8);
+}
+
+void BitmappedLabelTest::resizingWhileHiddenRecutsAStillText() {
+    TD3KBitmappedLabel label;  // default size and font cell: few columns
+    label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+    label.resize(64, 22);
+    label.setText("Vornacle");
+    QCOMPARE(label.shownText(), QString("Vo"));
+    label.resize(320, 22);  // hidden: no resize event yet
+    label.grab();
+    QCOMPARE(label.columnCount(), 10);
+    QCOMPARE(label.shownText(), QString("Vornacle"));
 }
 
 void BitmappedLabelTest::clickFiresOnClick() {

@@ -55,8 +55,8 @@ void SliderMappingTest::valueToOffset_data() {
     QTest::newRow("balance left end") << -100 << -100 << 100 << 30 << 0;
     QTest::newRow("balance right end") << 100 << -100 << 100 << 30 << 30;
     QTest::newRow("balance 5 -> 15.75") << 5 << -100 << 100 << 30 << 16;
-    QTest::newRow("half rounds down to even") << 1 << 0 << 4 << 10 << 2;   // 2.5
-    QTest::newRow("half rounds up to even") << 3 << 0 << 4 << 10 << 8;     // 7.5
+    QTest::newRow("half rounds down to even") << 1 << 0 << 4 << 10 << 2;      // 2.5
+    QTest::newRow("half rounds up to even") << 3 << 0 << 4 << 10 << 8;        // 7.5
     QTest::newRow("volume 100 of 200 on 75") << 100 << 0 << 200 << 75 << 38;  // 37.5
     QTest::newRow("no travel") << 50 << 0 << 100 << 0 << 0;
 }

@@ -82,6 +82,7 @@ private slots:
     void balanceSliderPutsZeroInTheMiddle();
     void settingValueClampsAndFiresOnRealChange_data();
     void settingValueClampsAndFiresOnRealChange();
+    void programValueIsStoredUnsnappedWithoutSmooth();
     void rangeSettersFollowTheirRules_data();
     void rangeSettersFollowTheirRules();
     void keysStepWithoutModifiers_data();
@@ -114,12 +115,13 @@ void SliderTest::settingValueClampsAndFiresOnRealChange_data() {
     QTest::addColumn<int>("max");
     QTest::addColumn<QList<int>>("assigned");
     QTest::addColumn<QList<int>>("changes");
-    QTest::newRow("volume 250 stores 200 once") << 0 << 200 << QList<int>{250, 200} << QList<int>{200};
-    QTest::newRow("below range clamps to min") << -100 << 100 << QList<int>{-300, -100}
-                                               << QList<int>{-100};
+    QTest::newRow("volume 250 stores 200 once")
+        << 0 << 200 << QList<int>{250, 200} << QList<int>{200};
+    QTest::newRow("below range clamps to min")
+        << -100 << 100 << QList<int>{-300, -100} << QList<int>{-100};
     QTest::newRow("same value fires nothing") << 0 << 200 << QList<int>{0, 0} << QList<int>{};
-    QTest::newRow("each real change fires") << 0 << 200 << QList<int>{5, 6, 6, 5}
-                                            << QList<int>{5, 6, 5};
+    QTest::newRow("each real change fires")
+        << 0 << 200 << QList<int>{5, 6, 6, 5} << QList<int>{5, 6, 5};
 }
 
 void SliderTest::settingValueClampsAndFiresOnRealChange() {
@@ -131,6 +133,19 @@ void SliderTest::settingValueClampsAndFiresOnRealChange() {
     ChangeRecorder changed(slider.get());
     for (int value : assigned) slider->setValue(value);
     QCOMPARE(changed.values, changes);
+}
+
+void SliderTest::programValueIsStoredUnsnappedWithoutSmooth() {
+    TSlider slider;  // travel 129, 0..100 by 10
+    slider.setOptions({});
+    slider.setValue(37);
+    QCOMPARE(slider.value(), 37);
+    QCOMPARE(slider.thumb()->x(), slider.valueToOffset(30));
+    // A hidden slider resized later places its thumb on the new travel at once.
+    slider.resize(240, 40);
+    slider.setValue(100);
+    QCOMPARE(slider.travelLength(), 229);
+    QCOMPARE(slider.thumb()->x(), 229);
 }
 
 void SliderTest::rangeSettersFollowTheirRules_data() {
@@ -177,7 +192,8 @@ void SliderTest::keysStepWithoutModifiers_data() {
     const int none = Qt::NoModifier;
     // Range -100..100 throughout.
     QTest::newRow("left decreases") << false << 1 << -5 << int(Qt::Key_Left) << none << -6 << true;
-    QTest::newRow("right increases") << false << 1 << -5 << int(Qt::Key_Right) << none << -4 << true;
+    QTest::newRow("right increases")
+        << false << 1 << -5 << int(Qt::Key_Right) << none << -4 << true;
     QTest::newRow("left at min: consumed, no change")
         << false << 1 << -100 << int(Qt::Key_Left) << none << -100 << true;
     QTest::newRow("right at max: consumed, no change")
@@ -185,20 +201,25 @@ void SliderTest::keysStepWithoutModifiers_data() {
     QTest::newRow("home to min") << false << 1 << 7 << int(Qt::Key_Home) << none << -100 << true;
     QTest::newRow("end to max") << false << 1 << 7 << int(Qt::Key_End) << none << 100 << true;
     QTest::newRow("end at max") << false << 1 << 100 << int(Qt::Key_End) << none << 100 << true;
-    QTest::newRow("up not for horizontal") << false << 1 << 7 << int(Qt::Key_Up) << none << 7 << false;
-    QTest::newRow("vertical up increases") << true << 1 << 7 << int(Qt::Key_Up) << none << 8 << true;
-    QTest::newRow("vertical down decreases") << true << 1 << 7 << int(Qt::Key_Down) << none << 6 << true;
-    QTest::newRow("left not for vertical") << true << 1 << 7 << int(Qt::Key_Left) << none << 7 << false;
+    QTest::newRow("up not for horizontal")
+        << false << 1 << 7 << int(Qt::Key_Up) << none << 7 << false;
+    QTest::newRow("vertical up increases")
+        << true << 1 << 7 << int(Qt::Key_Up) << none << 8 << true;
+    QTest::newRow("vertical down decreases")
+        << true << 1 << 7 << int(Qt::Key_Down) << none << 6 << true;
+    QTest::newRow("left not for vertical")
+        << true << 1 << 7 << int(Qt::Key_Left) << none << 7 << false;
     QTest::newRow("shift blocks") << false << 1 << 7 << int(Qt::Key_Right) << int(Qt::ShiftModifier)
                                   << 7 << false;
-    QTest::newRow("ctrl blocks") << false << 1 << 7 << int(Qt::Key_Home)
-                                 << int(Qt::ControlModifier) << 7 << false;
+    QTest::newRow("ctrl blocks") << false << 1 << 7 << int(Qt::Key_Home) << int(Qt::ControlModifier)
+                                 << 7 << false;
     QTest::newRow("alt blocks") << false << 1 << 7 << int(Qt::Key_End) << int(Qt::AltModifier) << 7
                                 << false;
     // Steps land on the increment grid; div truncates toward zero.
-    QTest::newRow("grid step up from 5") << false << 10 << 5 << int(Qt::Key_Right) << none << 10 << true;
-    QTest::newRow("grid step down from -5") << false << 10 << -5 << int(Qt::Key_Left) << none << -10
-                                            << true;
+    QTest::newRow("grid step up from 5")
+        << false << 10 << 5 << int(Qt::Key_Right) << none << 10 << true;
+    QTest::newRow("grid step down from -5")
+        << false << 10 << -5 << int(Qt::Key_Left) << none << -10 << true;
 }
 
 void SliderTest::keysStepWithoutModifiers() {
@@ -318,7 +339,7 @@ void SliderTest::movingThePointerDuringRepeatStopsEarlier() {
     ManualControlTimer* timer = useManualTimer(slider);
     ControlEvents::press(&slider, QPoint(130, 5));
     timer->fire();
-    QCOMPARE(slider.value(), 20);  // thumb at 26..36
+    QCOMPARE(slider.value(), 20);                 // thumb at 26..36
     ControlEvents::move(&slider, QPoint(30, 5));  // now over the thumb
     timer->fire();
     timer->fire();
@@ -346,7 +367,7 @@ void SliderTest::orientationFlipHandsThumbTheLoadedPicture() {
     slider.resize(176, 12);
     const QSize built_in_thumb = slider.thumb()->size();
     slider.imageSlot(TSlider::siHThumb) = thumbPicture(10, 10);  // 20 x 10, two states
-    QCOMPARE(slider.thumb()->size(), built_in_thumb);  // bypassed the setter
+    QCOMPARE(slider.thumb()->size(), built_in_thumb);            // bypassed the setter
     slider.setOrientation(TSlider::soVertical);
     slider.setOrientation(TSlider::soHorizontal);
     QCOMPARE(slider.thumb()->size(), QSize(10, 10));
