@@ -238,7 +238,11 @@ void PlaybackEngine::StopBtnClick() {
 }
 
 void PlaybackEngine::psbtnClick() {
-    if (display_.pausedMark()) {
+    if (display_.pausedMark() && !channel_) {
+        // The mark outlived its channel (Stop after a row was started while
+        // paused): there is nothing to resume, so the display stays stopped.
+        display_.setPausedMark(false);
+    } else if (display_.pausedMark()) {
         BASS_ChannelPlay(channel_, FALSE);
         display_.setStatePicture(PlayerDisplay::State::Playing);
         display_.setPausedMark(false);

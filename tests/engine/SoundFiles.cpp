@@ -1,0 +1,169 @@
+#include "SoundFiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace enginetest {
+
+namespace {
+
+void le16(QByteArray& out, quint32 v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+}
+void le32(QByteArray& out, quint32 v) {
+    le16(out, v & 0xFFFF);
+    le16(out, v >> 16);
+}
+void be16(QByteArray& out, quint32 v) {
+    out.append(static_cast<char>((v >> 8) & 0xFF));
+    out.append(static_cast<char>(v & 0xFF));
+}
+// A text field of fixed width, zero-padded.
+void field(QByteArray& out, const QByteArray& text, int width) {
+    out.append(text.left(width));
+    out.append(QByteArray(width - static_cast<int>(std::min<qsizetype>(text.size(), width)), '\0'));
+}
+
+}  // namespace
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Canonical PCM WAV: "RIFF", size, "WAVE", a 16-byte "fmt " chunk (tag 1,
+// channels, rate, bytes per second, block align, bits), "data", size, samples.
+void writeToneWav(const QString& path, const Tone& tone) {
+    const auto frames = static_cast<quint32>(std::llround(tone.seconds * tone.rate));
+    const quint32 blockAlign = static_cast<quint32>(tone.channels * tone.bits / 8);
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(frames * blockAlign));
+    for (quint32 i = 0; i < frames; ++i) {
+        const double v = tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * i / tone.rate);
+        for (int c = 0; c < tone.channels; ++c) {
+            if (tone.bits == 8) data.append(static_cast<char>(std::lround(v * 127) + 128));
+            else le16(data, static_cast<quint32>(static_cast<qint32>(std::lround(v * 32767))));
+        }
+    }
+    QByteArray wav("RIFF");
+    le32(wav, 36 + static_cast<quint32>(data.size()));
+    wav.append("WAVEfmt ");
+    le32(wav, 16);
+    le16(wav, 1);
+    le16(wav, static_cast<quint32>(tone.channels));
+    le32(wav, static_cast<quint32>(tone.rate));
+    le32(wav, static_cast<quint32>(tone.rate) * blockAlign);
+    le16(wav, blockAlign);
+    le16(wav, static_cast<quint32>(tone.bits));
+    wav.append("data");
+    le32(wav, static_cast<quint32>(data.size()));
+    wav.append(data);
+    writeBytes(path, wav);
+}
+
+void encodeMp3(const QString& wav, const QString& mp3) {
+    QProcess lame;
+    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
+    if (!lame.waitForFinished(30000) || lame.exitStatus() != QProcess::NormalExit || lame.exitCode() != 0)
+        throw std::runtime_error("lame failed on " + wav.toStdString());
+}
+
+// ProTracker "M.K.": title[20]; 31 sample records of name[22], length in words
+// (big-endian), finetune, volume, loop start and loop length in words; song
+// length, restart byte, order table[128], "M.K."; one pattern of 64 rows x 4
+// channels x 4 bytes (sample high nibble | period high bits, period low byte,
+// sample low nibble << 4 | effect, parameter); then the sample data.
+void writeSineMod(const QString& path, const QString& name, int rows) {
+    constexpr int kCycleBytes = 32;
+    constexpr int kPeriod = 428;
+    QByteArray m;
+    field(m, name.toLatin1(), 20);
+    for (int s = 0; s < 31; ++s) {
+        const bool used = s == 0;
+        field(m, used ? QByteArray("sine") : QByteArray(), 22);
+        be16(m, used ? kCycleBytes / 2 : 0);  // length in words
+        m.append('\0');                         // finetune
+        m.append(static_cast<char>(used ? 64 : 0));  // volume
+        be16(m, 0);                             // loop start
+        be16(m, used ? kCycleBytes / 2 : 1);    // loop length (1: no loop)
+    }
+    m.append('\1');                 // song length: one order
+    m.append(static_cast<char>(127));  // restart byte
+    m.append(QByteArray(128, '\0'));  // order table: pattern 0
+    m.append("M.K.");
+    for (int row = 0; row < 64; ++row) {
+        for (int ch = 0; ch < 4; ++ch) {
+            const bool note = ch == 0 && row % 4 == 0 && row < rows;  // a few retriggered notes
+            const bool patternBreak = ch == 1 && row == rows - 1 && rows < 64;
+            const int period = note ? kPeriod : 0;
+            const int sample = note ? 1 : 0;
+            m.append(static_cast<char>((sample & 0xF0) | (period >> 8)));
+            m.append(static_cast<char>(period & 0xFF));
+            m.append(static_cast<char>(((sample & 0x0F) << 4) | (patternBreak ? 0xD : 0)));
+            m.append('\0');
+        }
+    }
+    for (int i = 0; i < kCycleBytes; ++i)
+        m.append(static_cast<char>(std::lround(100 * std::sin(2 * std::numbers::pi * i / kCycleBytes))));
+    writeBytes(path, m);
+}
+
+Heard readCapture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no capture " + path.toStdString());
+    const QByteArray bytes = file.readAll();
+    const auto u32 = [&](qsizetype at) {
+        return static_cast<quint32>(static_cast<quint8>(bytes[at])) |
+               static_cast<quint32>(static_cast<quint8>(bytes[at + 1])) << 8 |
+               static_cast<quint32>(static_cast<quint8>(bytes[at + 2])) << 16 |
+               static_cast<quint32>(static_cast<quint8>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(36, 4) != "data")
+        throw std::runtime_error("capture is not a canonical WAV");
+    Heard heard;
+    heard.rate = static_cast<int>(u32(24));
+    const qsizetype dataBytes = std::min<qsizetype>(u32(40), bytes.size() - 44);
+    const auto* pcm = reinterpret_cast<const uchar*>(bytes.constData() + 44);
+    const auto sample = [&](qsizetype i) { return static_cast<qint16>(pcm[2 * i] | pcm[2 * i + 1] << 8) / 32768.0f; };
+    heard.mono.resize(static_cast<std::size_t>(dataBytes / 4));
+    for (std::size_t f = 0; f < heard.mono.size(); ++f) {
+        const auto i = static_cast<qsizetype>(2 * f);
+        heard.mono[f] = (sample(i) + sample(i + 1)) / 2;
+    }
+    return heard;
+}
+
+std::vector<Run> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames) {
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::fabs(samples[i]) <= threshold) continue;
+        if (!runs.empty() && i - runs.back().end <= bridgeFrames) runs.back().end = i + 1;
+        else runs.push_back({i, i + 1});
+    }
+    return runs;
+}
+
+double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
+    double sum = 0;
+    for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+    return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
+}
+
+double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate) {
+    int crossings = 0;
+    for (std::size_t i = begin + 1; i < end; ++i) crossings += samples[i - 1] < 0 && samples[i] >= 0;
+    return end > begin ? crossings * static_cast<double>(rate) / static_cast<double>(end - begin) : 0.0;
+}
+
+std::size_t firstAbove(const std::vector<float>& samples, float threshold, std::size_t from) {
+    for (std::size_t i = from; i < samples.size(); ++i)
+        if (std::fabs(samples[i]) > threshold) return i;
+    return npos;
+}
+
+}  // namespace enginetest
