@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "OrdinaryUser.h"
 #include "TempFolder.h"
 #include "platform/ini/IniFile.h"
 
@@ -200,17 +201,12 @@ TEST(IniFileWrite, ReadOnlyFolderFailsWithoutLosingTheFile) {
   const std::string before = "[A]\r\nk=v\r\n";
   folder.Write("t.ini", before);
   ::chmod(folder.path().c_str(), 0555);
-  // Root writes anywhere: check as an ordinary user, as the player runs.
-  const bool was_root = ::geteuid() == 0;
-  if (was_root) {
-    ASSERT_EQ(::seteuid(65534), 0);
-  }
   IniFile ini(folder.File("t.ini"));
-  const bool written = ini.WriteString("A", "k", "new");
-  if (was_root) {
-    ASSERT_EQ(::seteuid(0), 0);
+  {
+    test::AsOrdinaryUser user;
+    ASSERT_TRUE(user.ok());
+    EXPECT_FALSE(ini.WriteString("A", "k", "new"));
   }
-  EXPECT_FALSE(written);
   EXPECT_EQ(folder.Read("t.ini"), before);
 }
 

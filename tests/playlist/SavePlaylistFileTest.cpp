@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "AudioFixtures.h"
+#include "OrdinaryUser.h"
 #include "QStringPrinter.h"
 #include "TempFolder.h"
 #include "platform/ScriptedDialogs.h"
@@ -141,15 +142,13 @@ TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
   QDir().mkpath(Path("a-folder.m3u"));
   const std::vector<PlaylistEntry> entries = {{"New", Path("one.wav"), -1, -1}};
 
-  // Root writes anywhere: try as an ordinary user, as the player runs.
-  const bool was_root = ::geteuid() == 0;
-  if (was_root) {
-    ASSERT_EQ(::seteuid(65534), 0);
-  }
-  const bool saved_in_read_only_folder = SavePlaylistFile(Path("ro/playlist.m3u"), entries);
-  const bool saved_new_in_read_only_folder = SavePlaylistFile(Path("ro/new.m3u"), entries);
-  if (was_root) {
-    ASSERT_EQ(::seteuid(0), 0);
+  bool saved_in_read_only_folder = true;
+  bool saved_new_in_read_only_folder = true;
+  {
+    test::AsOrdinaryUser user;
+    ASSERT_TRUE(user.ok());
+    saved_in_read_only_folder = SavePlaylistFile(Path("ro/playlist.m3u"), entries);
+    saved_new_in_read_only_folder = SavePlaylistFile(Path("ro/new.m3u"), entries);
   }
   const bool saved_over_folder = SavePlaylistFile(Path("a-folder.m3u"), entries);
 
