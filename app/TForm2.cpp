@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "PlaylistRowDelegate.h"
 #include "TForm1.h"
 #include "TSlider.h"
 #include "audio/PlaybackEngine.h"
@@ -49,6 +50,8 @@ TForm2::TForm2(TForm1& form1, QWidget* parent)
     form1_.peers().engine = engine_.get();
 
     vornacle::LoadSkin(form1_, form1_.skinName());
+    // Where the desktop leaves the place to us, open just below the main window.
+    move(form1_.x(), form1_.y() + form1_.height());
     startAudio();
     loadDefaultPlaylist();
     form1_.SliderVol()->setValue(vornacle::settings::ReadInteger(QStringLiteral("Volume"), 0));
@@ -71,6 +74,7 @@ void TForm2::createLayout() {
     listview1_ = new QTreeView(this);
     listview1_->setObjectName(QStringLiteral("listview1"));
     listview1_->setModel(&model_);
+    listview1_->setItemDelegate(new PlaylistRowDelegate(listview1_));
     listview1_->setHeaderHidden(true);
     listview1_->setRootIsDecorated(false);
     listview1_->setUniformRowHeights(true);
