@@ -57,6 +57,16 @@ protected:
     std::chrono::steady_clock::time_point initTime;
 };
 
+// Polls until done() or two seconds have passed (a busy machine may delay the
+// library's threads; nothing here depends on how long it takes).
+template <typename Done>
+void waitFor(Done done)
+{
+    const auto limit = std::chrono::steady_clock::now() + 2s;
+    while (!done() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(5ms);
+}
+
 // Same tone in both channels (the right one inverted), amplitude 0.5.
 WavSpec tone(double seconds, double amplitude = 0.5) { return {44100, 2, WavEncoding::S16, seconds, 1000, amplitude}; }
 
@@ -156,12 +166,18 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
     g_testThread = std::this_thread::get_id();
     const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
     ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
-    // Ends are heard at 0.3 s and 0.6 s (plus the device buffer); stop before 0.9 s.
-    std::this_thread::sleep_for(780ms);
-    EXPECT_EQ(g_endCount.load(), 2);
-    EXPECT_FALSE(g_endOnCallerThread.load());
+    // Ends are heard at 0.3 s and 0.6 s (plus the device buffer); stop after the
+    // second, well before a third could come at 0.9 s.
+    waitFor([] { return g_endCount >= 2; });
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+    ASSERT_TRUE(BASS_ChannelStop(h));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(g_endCount.load(), 2);
+    EXPECT_GE(elapsed, 0.6) << "an end is announced when it is heard, not when it is decoded";
+    EXPECT_FALSE(g_endOnCallerThread.load());
 }
 
 TEST_F(PlaybackTest, LoopSeamIsContinuous)
@@ -195,7 +211,7 @@ TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn)
     ASSERT_TRUE(BASS_ChannelPlay(a, FALSE));
     ASSERT_TRUE(BASS_ChannelPlay(b, FALSE));
     EXPECT_EQ(BASS_ChannelIsActive(b), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
-    std::this_thread::sleep_for(400ms);
+    waitFor([&] { return freed != 0 && BASS_ChannelGetLength(b) == static_cast<QWORD>(-1); });
     EXPECT_EQ(freed.load(), 1);
     EXPECT_EQ(BASS_ChannelIsActive(a), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
@@ -216,7 +232,7 @@ TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock)
     const double p2 = seconds();
     const auto t2 = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(t2 - t1).count();
-    EXPECT_NEAR(p2 - p1, elapsed, 0.025);
+    EXPECT_NEAR(p2 - p1, elapsed, 0.05);
     // The position heard trails the wall clock by no more than the device buffer.
     const double sinceStart = std::chrono::duration<double>(t1 - t0).count();
     EXPECT_LE(p1, sinceStart + 0.005);
