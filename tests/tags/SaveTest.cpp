@@ -316,3 +316,59 @@ TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain body of a reloaded frame, whatever was applied to it on disk.
+Bytes PlainBodyOf(id3v2::TFrameIndex& frames, std::size_t i) {
+    if (frames.Frame(i).State() & ff::kUnsync) frames.ResyncFrame(i);
+    if (frames.Frame(i).State() & ff::kCompression) frames.DecompressFrame(i);
+    return frames.Frame(i).Data();
+}
+
+TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
+    // Bodies full of 0xFF, 0x00 and 0xE0..0xFF, group ids of 0xFF in front of
+    // bodies that start with 0x00: the seams that unsynchronisation must guard.
+    std::uint32_t seed = 2024;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::uint8_t alphabet[] = {0xFF, 0x00, 0xE0, 0xFE, 0x41, 0xFF};
+    for (int round = 0; round < 40; ++round) {
+        const std::uint8_t version = round % 2 ? 4 : 3;
+        TaggedFile file({}, 777);
+        Tid3v2tag tag;
+        tag.LoadFromFile(file.path, 0);
+        if (next() % 2) tag.SetFlags(id3v2::tagflag::kUnsync);
+        if (next() % 3 == 0) tag.SetExtendedFlags(id3v2::extflag::kCrc);
+        std::vector<Bytes> bodies;
+        for (int f = 0; f < 5; ++f) {
+            Bytes body(1 + next() % 40);
+            for (auto& b : body) b = alphabet[next() % 6];
+            auto& frame = tag.Frames().Frame(tag.Frames().AddFrame("PRI" + std::to_string(f)));
+            frame.SetData(body);
+            id3v2::TFrameFlags flags = 0;
+            if (next() % 2) flags |= ff::kCompression;
+            if (next() % 2) flags |= ff::kUnsync;
+            if (next() % 2) {
+                flags |= ff::kGrouping;
+                frame.SetGroupId(0xFF);
+                frame.SetState(ff::kGrouping);  // grouping is carried, never applied
+            }
+            frame.SetFlags(flags);
+            bodies.push_back(body);
+        }
+        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), 0) << "round " << round;
+        EXPECT_TRUE(file.AudioIntact()) << "round " << round;
+        Tid3v2tag reloaded;
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0) << "round " << round;
+        ASSERT_EQ(reloaded.Frames().Count(), bodies.size());
+        for (std::size_t i = 1; i <= bodies.size(); ++i) {
+            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i - 1]) << "round " << round << " frame " << i;
+            EXPECT_EQ(reloaded.Frames().Frame(i).GroupId(), tag.Frames().Frame(i).GroupId());
+        }
+        if (tag.ExtendedFlags() & id3v2::extflag::kCrc) {
+            EXPECT_EQ(reloaded.Crc(), tag.Crc());
+        }
+    }
+}
+
+}  // namespace
