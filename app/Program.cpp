@@ -17,18 +17,29 @@
 #include "prefs/TForm5.h"
 #include "radio/Tform3.h"
 
-Program::Program(const QString& commandLineFile) {
+Program::Program(const QString& commandLineFile, const WindowCreated& created) {
+    const auto step = [&created](QWidget& window) {
+        if (created) created(window);
+    };
     vornacle::SetAudioErrorCodeSource([] { return BASS_ErrorGetCode(); });
     form1_ = std::make_unique<TForm1>(commandLineFile);
+    step(*form1_);
     id32_ = std::make_unique<Tid32>();
+    step(*id32_);
     form2_ = std::make_unique<TForm2>(*form1_);
+    step(*form2_);
     form5_ = std::make_unique<TForm5>([this] { form1_->trayIcon().add(); });
+    step(*form5_);
     eq2_ = std::make_unique<Teq2>();
+    step(*eq2_);
     form3_ = std::make_unique<Tform3>();
+    step(*form3_);
     dialog1_ = std::make_unique<TDialog1>();
+    step(*dialog1_);
     wirePeers();
     dsps_ = std::make_unique<TDsps>(vornacle::ProgramFolder(),
                                     [this](quint32 channel) { form2_->engine().setCurrentChannel(channel); });
+    step(*dsps_);
     form1_->showText(QStringLiteral("Ready"));
     form1_->show();
 }
@@ -45,7 +56,7 @@ void Program::wirePeers() {
     engine.setRadio(form3_.get());
     engine.setHooks({.equalizerOn = [this] { return eq2_->equalizerOn(); },
                      .applyEqualizer = [this] { eq2_->ApplyEqualizer(); },
-                     .readTrackInfo = {},
+                     .readTrackInfo = [this](const QString& file) { id32_->ReadTrackInfo(file); },
                      .errorBox = [this](const QString& message) {
                          vornacle::ShowErrorBox(message, form2_.get());
                      }});

@@ -4,8 +4,10 @@
 // closing).
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+class QWidget;
 class TDialog1;
 class TDsps;
 class TForm1;
@@ -17,9 +19,13 @@ class Tid32;
 
 class Program {
 public:
+    // Called right after each window's creation step, in start-up order
+    // (tests follow the order and the state each step leaves behind).
+    using WindowCreated = std::function<void(QWidget& window)>;
+
     // Creates every window in start-up order; the audio library is running
     // and the title display shows "Ready" when it returns.
-    explicit Program(const QString& commandLineFile);
+    explicit Program(const QString& commandLineFile, const WindowCreated& created = {});
     ~Program();
 
     TForm1& form1() { return *form1_; }

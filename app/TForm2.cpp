@@ -10,6 +10,7 @@
 
 #include "PlaylistRowDelegate.h"
 #include "TForm1.h"
+#include "Tid32.h"
 #include "TSlider.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
@@ -35,8 +36,8 @@ bool isCommandLineExtension(const QString& path) {
 }
 }  // namespace
 
-TForm2::TForm2(TForm1& form1, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), form1_(form1) {
+TForm2::TForm2(TForm1& form1, Tid32& id32, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), form1_(form1), id32_(id32) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Vornacle PlayList"));
     resize(236, 267);
@@ -45,7 +46,7 @@ TForm2::TForm2(TForm1& form1, QWidget* parent)
     engine_ = std::make_unique<PlaybackEngine>(form1_, *this);
     engine_->setHooks({.equalizerOn = {},
                        .applyEqualizer = {},
-                       .readTrackInfo = {},
+                       .readTrackInfo = [this](const QString& file) { id32_.ReadTrackInfo(file); },
                        .errorBox = [this](const QString& message) { vornacle::ShowErrorBox(message, this); }});
     form1_.peers().engine = engine_.get();
 
@@ -116,12 +117,10 @@ void TForm2::addCommandLineFile() {
 }
 
 void TForm2::AppendTrack(const QString& path) {
-    const QFileInfo info(path);
-    const QString artist = info.completeBaseName();
-    const QString trackTitle;
+    id32_.ReadTrackInfo(path);
     vornacle::PlaylistEntry entry;
-    entry.title = QStringLiteral("%1. %2 - %3").arg(model_.Count() + 1).arg(artist, trackTitle);
-    entry.location = info.absoluteFilePath();
+    entry.title = QStringLiteral("%1. %2 - %3").arg(model_.Count() + 1).arg(id32_.artist(), id32_.title());
+    entry.location = QFileInfo(path).absoluteFilePath();
     model_.Append(std::move(entry));
 }
 

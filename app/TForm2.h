@@ -13,13 +13,14 @@ class PlaybackEngine;
 class QLabel;
 class QTreeView;
 class TForm1;
+class Tid32;
 
 class TForm2 : public QWidget, public PlaylistRows {
     Q_OBJECT
 public:
     // Loads the skin, starts the audio library, loads the default playlist,
     // restores the volume and appends the file named on the command line.
-    explicit TForm2(TForm1& form1, QWidget* parent = nullptr);
+    TForm2(TForm1& form1, Tid32& id32, QWidget* parent = nullptr);
     ~TForm2() override;
 
     PlaybackEngine& engine() { return *engine_; }
@@ -51,6 +52,7 @@ private:
     void addCommandLineFile();
 
     TForm1& form1_;
+    Tid32& id32_;
     vornacle::PlaylistModel model_;
     std::unique_ptr<PlaybackEngine> engine_;
     QLabel* Panel2_ = nullptr;

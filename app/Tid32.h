@@ -1,11 +1,36 @@
 #pragma once
-// The tag information window. Created hidden at start-up; it owns the tag
-// lookup that titles new playlist entries.
+// The tag information window. Its seven fields are also the program's tag
+// lookup: ReadTrackInfo fills them for any file, and new playlist entries take
+// their titles from Artist and Title. It owns the program's one tag object.
 
 #include <QWidget>
+
+#include "tags/id3v2/Tid3v2tag.h"
+
+class QLineEdit;
 
 class Tid32 : public QWidget {
     Q_OBJECT
 public:
     explicit Tid32(QWidget* parent = nullptr);
+
+    // Fills the seven fields with the file's tag, or puts the file's name
+    // (without extension) in Artist when it has no readable tag.
+    void ReadTrackInfo(const QString& fileName);
+
+    QString artist() const;
+    QString title() const;
+    QLineEdit* field(const char* name) const;
+
+private:
+    void clearFields();
+
+    id3v2::Tid3v2tag tag_;
+    QLineEdit* Artist_;
+    QLineEdit* Title_;
+    QLineEdit* Album_;
+    QLineEdit* Year_;
+    QLineEdit* Genre_;
+    QLineEdit* Track_;
+    QLineEdit* Comment_;
 };
