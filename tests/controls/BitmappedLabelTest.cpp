@@ -83,6 +83,7 @@ private slots:
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
+    void programTimerDrivesTheBanner();
     void clickFiresOnClick();
 };
 
@@ -345,6 +346,20 @@ void BitmappedLabelTest::resizingWhileHiddenRecutsAStillText() {
     label.grab();
     QCOMPARE(label.columnCount(), 10);
     QCOMPARE(label.shownText(), QString("Vornacle"));
+}
+
+void BitmappedLabelTest::programTimerDrivesTheBanner() {
+    TD3KBitmappedLabel label;  // with its own QTimer
+    label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+    label.resize(176, 22);
+    TitleFont::apply(label, titleFontPath());
+    label.setBannerSpeed(20);
+    label.setText("ABCDEFGHIJKLM");
+    label.setBanner(true);
+    QVERIFY(label.isTimerRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(label.scrollPosition() >= 3, 2000);
+    label.setBanner(false);
+    QVERIFY(!label.isTimerRunning());
 }
 
 void BitmappedLabelTest::clickFiresOnClick() {

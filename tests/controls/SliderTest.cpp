@@ -92,6 +92,7 @@ private slots:
     void otherButtonsOnTheThumbDoNotTrack();
     void trackClickRepeatsUntilTheThumbPassesThePointer();
     void movingThePointerDuringRepeatStopsEarlier();
+    void programTimerRepeatsTrackClicks();
     void doubleClickOnTheTrackDoesNotStep();
     void orientationFlipHandsThumbTheLoadedPicture();
     void pictureSettersTrackUserImages();
@@ -349,6 +350,16 @@ void SliderTest::movingThePointerDuringRepeatStopsEarlier() {
     timer->fire();
     QCOMPARE(slider.value(), 30);
     ControlEvents::release(&slider, QPoint(60, 5));
+}
+
+void SliderTest::programTimerRepeatsTrackClicks() {
+    TSlider slider;  // with its own QTimer
+    ControlEvents::press(&slider, QPoint(130, 5));
+    QCOMPARE(slider.value(), 10);
+    QCOMPARE(slider.repeatTimer().interval(), TSlider::kRepeatInterval_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(slider.value(), 20, 2000);
+    ControlEvents::release(&slider, QPoint(130, 5));
+    QVERIFY(!slider.repeatTimer().isActive());
 }
 
 void SliderTest::doubleClickOnTheTrackDoesNotStep() {
