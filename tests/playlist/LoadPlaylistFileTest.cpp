@@ -116,6 +116,23 @@ TEST_F(InTempFolder, JunkAndVeryLongLinesLoadWithoutHarm) {
   EXPECT_EQ(rows[0].size(), static_cast<qsizetype>(long_title.size() + 1 + 3 + 100000));
 }
 
+TEST_F(InTempFolder, LongPlaylistKeepsEveryPairInOrder) {
+  // Long enough for the locations to be normalised on several threads.
+  const int count = 20011;
+  std::string text = "#EXTM3U\r\n";
+  QStringList expected;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    const char* kinds[] = {"a.mp3", "http://radio/", "gone-"};
+    const std::string location = kinds[i % 3] + (i % 3 == 0 ? "" : n);
+    text += "#EXTINF:1,T" + n + "\r\n" + location + "\r\n";
+    const QString stored = i % 3 == 2 ? Here() + "/" + QString::fromStdString(location)
+                                      : QString::fromStdString(location);
+    expected << "T" + QString::fromStdString(n) + "|" + stored;
+  }
+  EXPECT_EQ(Load(text), expected);
+}
+
 TEST_F(InTempFolder, LoadingAppendsAndAlwaysSignalsTheCaption) {
   folder_.Write("list.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
   folder_.Write("bare.m3u", "/m/a\r\n");
