@@ -175,7 +175,7 @@ QImage drawBackground(const SkinDesign& d) {
   for (QPoint at : {d.prevButton, d.playButton, d.pauseButton, d.stopButton, d.nextButton, d.playlistButton}) {
     const QRectF r(QRectF(at, d.buttonSize).adjusted(-1, -1, 1, 1.5));
     p.setBrush(mix(c.bevelDark, c.bodyBottom, 0.2));
-    p.drawRoundedRect(r, 5, 5);
+    p.drawRoundedRect(r, d.buttonRadius + 1, d.buttonRadius + 1);
   }
   return image;
 }
@@ -235,15 +235,15 @@ QImage drawButton(const SkinDesign& d, Glyph glyph, bool pressed) {
     g.setColorAt(1, c.buttonBottom);
   }
   p.setBrush(g);
-  p.drawRoundedRect(r, 4, 4);
+  p.drawRoundedRect(r, d.buttonRadius, d.buttonRadius);
   // Top highlight line (raised) or a shade (pressed).
   p.setBrush(Qt::NoBrush);
   if (!pressed) {
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    p.drawLine(QPointF(4, 1.5), QPointF(s.width() - 4, 1.5));
+    p.drawLine(QPointF(d.buttonRadius, 1.5), QPointF(s.width() - d.buttonRadius, 1.5));
   } else {
     p.setPen(QPen(QColor(0, 0, 0, 70), 1));
-    p.drawLine(QPointF(4, 1.5), QPointF(s.width() - 4, 1.5));
+    p.drawLine(QPointF(d.buttonRadius, 1.5), QPointF(s.width() - d.buttonRadius, 1.5));
   }
   const QPointF centre(s.width() / 2.0 + (pressed ? 0.5 : 0), s.height() / 2.0 + (pressed ? 1 : 0));
   if (pressed) {
@@ -255,7 +255,7 @@ QImage drawButton(const SkinDesign& d, Glyph glyph, bool pressed) {
     glow.setColorAt(1, QColor(a.red(), a.green(), a.blue(), 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), d.buttonRadius - 1, d.buttonRadius - 1);
     drawGlyph(p, glyph, centre, c.accent.lighter(115));
   } else {
     drawGlyph(p, glyph, centre + QPointF(0, 1), QColor(0, 0, 0, 60));

@@ -76,13 +76,14 @@ SkinDesign pebbleDesign() {
   d.stopButton += QPoint(8, -2);
   d.nextButton += QPoint(8, -2);
   d.playlistButton += QPoint(-10, -2);
+  d.buttonRadius = 9;
   SkinPalette& c = d.colors;
   c.bodyTop = QColor(0xf4, 0xf1, 0xec);
   c.bodyBottom = QColor(0xd3, 0xcd, 0xc4);
   c.rim = QColor(0x8a, 0x82, 0x78);
   c.bevelLight = QColor(0xff, 0xff, 0xff);
   c.bevelDark = QColor(0xa8, 0xa0, 0x95);
-  c.screen = QColor(0x1c, 0x24, 0x1c);
+  c.screen = QColor(0x0e, 0x10, 0x0e);
   c.screenRim = QColor(0x6e, 0x66, 0x5c);
   c.plate = QColor(0xe2, 0xdd, 0xd5);
   c.groove = QColor(0x6d, 0x66, 0x5d);

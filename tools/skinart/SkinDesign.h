@@ -33,6 +33,7 @@ struct SkinDesign {
   // Places, as the main window's controls take them.
   QPoint playlistButton, prevButton, playButton, stopButton, pauseButton, nextButton;
   QSize buttonSize;
+  qreal buttonRadius = 4;  // corners of the button pictures
   QPoint statusDisplay;    // VrDisplay1, 57 x 13
   QRect title;             // STitle
   QPoint positionSlider;   // 176 x 12
