@@ -1,0 +1,118 @@
+// The length shown with a track's title and the position slider's range; the
+// elapsed time and the "Next in" countdown that the position tick drives.
+#include <gtest/gtest.h>
+
+#include "EngineHarness.h"
+#include "SoundFiles.h"
+#include "TestPrinters.h"
+#include "audio/bass/bass.h"
+
+using namespace enginetest;
+
+namespace {
+
+// Small files of any length: 8 kHz, mono, 8 bits, so lengths are exact.
+Tone exactLength(double seconds) { return {.seconds = seconds, .rate = 8000, .channels = 1, .bits = 8}; }
+
+struct LengthCase {
+    double seconds;
+    int positionMax;  // rounded, halves to even
+    const char* shown;
+};
+
+class EngineLengthDisplay : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(EngineLengthDisplay, TitleShowsMinutesAndSecondsAndSliderRangeIsRounded) {
+    const LengthCase& c = GetParam();
+    EngineHarness h;
+    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
+    writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(c.seconds));
+    h.addRow(QStringLiteral("Track"), h.file(QStringLiteral("t.wav")));
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    EXPECT_EQ(h.display.shown.last(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(h.display.positionMax, c.positionMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, EngineLengthDisplay,
+                         ::testing::Values(LengthCase{59.6, 60, "Track 0:59 "}, LengthCase{60.5, 60, "Track 1:0 "},
+                                           LengthCase{61.5, 62, "Track 1:1 "}, LengthCase{2.5, 2, "Track 0:2 "},
+                                           LengthCase{125.0, 125, "Track 2:5 "}));
+
+struct CountdownCase {
+    const char* name;
+    int playedRow;        // of the rows "first" and "second"
+    QStringList countdown;
+};
+
+class EngineCountdown : public ::testing::TestWithParam<CountdownCase> {};
+
+// A 66 s track played through by position ticks every 90 ms (the channel is
+// held still and moved to each tick's position, so the test needs no waiting).
+TEST_P(EngineCountdown, LastSecondsCountDownUnlessTheRowIsTheLast) {
+    const CountdownCase& c = GetParam();
+    EngineHarness h;
+    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
+    for (const char* title : {"first", "second"}) {
+        const QString path = h.file(QString::fromLatin1(title) + QStringLiteral(".wav"));
+        writeToneWav(path, exactLength(66.0));
+        h.addRow(QString::fromLatin1(title), path);
+    }
+    h.rows.selectRow(c.playedRow);
+    h.engine.list1dbl();
+    const quint32 channel = h.engine.currentChannel();
+    ASSERT_TRUE(BASS_ChannelPause(channel));
+    h.display.shown.clear();
+
+    QStringList elapsedAtChanges;
+    for (int tick = 0; tick * 0.09 <= 66.0; ++tick) {
+        ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, tick * 0.09)));
+        const int before = h.display.positionValue;
+        h.engine.PositionTick();
+        if (h.display.positionValue != before) elapsedAtChanges.append(h.display.elapsed);
+    }
+
+    QStringList countdown;
+    for (const QString& text : h.display.shown)
+        if (text.startsWith(QLatin1String("Next in"))) countdown.append(text);
+    EXPECT_EQ(countdown, c.countdown);
+    if (!c.countdown.isEmpty()) {
+        EXPECT_FALSE(h.display.banner);
+    }
+    // One change per whole second, each showing the position heard then.
+    ASSERT_EQ(elapsedAtChanges.size(), 66);
+    EXPECT_EQ(elapsedAtChanges.first(), QStringLiteral("0:0"));
+    EXPECT_EQ(elapsedAtChanges[60], QStringLiteral("1:0"));
+    EXPECT_EQ(elapsedAtChanges.last(), QStringLiteral("1:5"));
+    EXPECT_EQ(h.display.positionValue, 66);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EngineCountdown,
+                         ::testing::Values(CountdownCase{"not_last",
+                                                         0,
+                                                         {"Next in 5", "Next in 4", "Next in 3", "Next in 2",
+                                                          "Next in 1", "Next in 0"}},
+                                           CountdownCase{"last", 1, {}}),
+                         [](const ::testing::TestParamInfo<CountdownCase>& info) { return info.param.name; });
+
+// While the user holds the position thumb, the tick leaves the slider alone.
+TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
+    EngineHarness h;
+    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
+    writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
+    h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    const quint32 channel = h.engine.currentChannel();
+    ASSERT_TRUE(BASS_ChannelPause(channel));
+    ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
+    h.engine.setPositionDragging(true);
+    h.engine.PositionTick();
+    EXPECT_EQ(h.display.positionValue, 0);
+    h.engine.setPositionDragging(false);
+    h.engine.PositionTick();
+    EXPECT_EQ(h.display.positionValue, 7);
+    EXPECT_EQ(h.display.elapsed, QStringLiteral("0:7"));
+}
+
+}  // namespace
