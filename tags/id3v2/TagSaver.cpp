@@ -51,23 +51,33 @@ TResult TagSaver::Save() {
     tag_.Report(0, "Preparing tag");
     const std::uint64_t fileLength = file_.Size();
     if (fileLength < offset_) return result::kOffsetBeyondEnd;
-
     TResult code = PrepareFrames();
     if (code != result::kOk) return code | warnings_;
 
-    const std::uint64_t oldTagSize = OldTagSize(fileLength);
-    const bool wantCrc = tag_.extendedFlags_ & extflag::kCrc;
-    std::uint8_t flags = tag_.flags_;
-    if (wantCrc) flags |= tagflag::kExtendedHeader;
+    TagLayout layout;
+    code = PlanLayout(fileLength, layout);
+    if (code != result::kOk) return code | warnings_;
+    // Nothing in the file has changed up to here.
+    MakeRoom(fileLength, layout);
+    WriteTag(layout);
+    Commit(layout);
+    return warnings_;
+}
+
+TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
+    layout.oldTagSize = OldTagSize(fileLength);
+    layout.crc = tag_.extendedFlags_ & extflag::kCrc;
+    layout.flags = tag_.flags_;
+    if (layout.crc) layout.flags |= tagflag::kExtendedHeader;
     // Version 3 has no footer; a version 4 footer is not written either (the
     // old one, if any, is counted in the old tag and goes with it).
-    flags &= 0xE0;
-    const bool wholeTagUnsync = flags & tagflag::kUnsync;
-    const bool extended = flags & tagflag::kExtendedHeader;
+    layout.flags &= 0xE0;
+    const bool wholeTagUnsync = layout.flags & tagflag::kUnsync;
+    const bool extended = layout.flags & tagflag::kExtendedHeader;
 
-    if (wantCrc) tag_.Report(10, "Calculating CRC-32");
-    internal::FrameRegion region =
-        internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync, wantCrc && version_ == 3);
+    if (layout.crc) tag_.Report(10, "Calculating CRC-32");
+    layout.frames =
+        internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync, layout.crc && version_ == 3);
 
     // Size without padding, then the padding, then the extended header that
     // records it. A version 3 extended header under unsynchronisation may grow
@@ -79,34 +89,39 @@ TResult TagSaver::Save() {
         if (version_ == 3 && wholeTagUnsync) internal::Unsync(ext);
         return ext;
     };
-    const std::uint64_t fixedSize = internal::kTagHeaderSize + region.bytes.size();
-    const std::uint64_t plainExtSize = extendedBytes(0, 0).size();
-    const std::uint64_t newSize = fixedSize + plainExtSize;
+    const std::uint64_t fixedSize = internal::kTagHeaderSize + layout.frames.bytes.size();
+    const std::uint64_t newSize = fixedSize + extendedBytes(0, 0).size();
     const internal::PaddingRequest request{tag_.paddingMode_, tag_.paddingSize_, tag_.paddingBlock_,
-                                           tag_.paddingLimit_, fileLength, oldTagSize, newSize};
+                                           tag_.paddingLimit_, fileLength, layout.oldTagSize, newSize};
     const std::uint64_t total = newSize + internal::PlanPadding(request);
-    if (total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge | warnings_;
+    if (total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge;
 
-    std::uint32_t padding = static_cast<std::uint32_t>(total - newSize);
-    std::uint32_t crc = region.crc;
-    std::vector<std::uint8_t> ext;
+    std::uint64_t padding = total - newSize;
     for (int round = 0; round < 4; ++round) {
-        if (version_ == 4 && wantCrc) crc = CrcOfZeros(internal::Crc32(0, region.bytes), padding);
-        ext = extendedBytes(padding, crc);
-        const std::uint64_t used = fixedSize + ext.size();
-        const std::uint32_t fitted = used <= total ? static_cast<std::uint32_t>(total - used) : 0;
+        if (version_ == 4 && layout.crc) {
+            layout.crcValue = CrcOfZeros(internal::Crc32(0, layout.frames.bytes), padding);
+        } else {
+            layout.crcValue = layout.frames.crc;
+        }
+        layout.extended = extendedBytes(static_cast<std::uint32_t>(padding), layout.crcValue);
+        const std::uint64_t used = fixedSize + layout.extended.size();
+        const std::uint64_t fitted = used <= total ? total - used : 0;
         if (fitted == padding) break;
         padding = fitted;
     }
-    const std::uint64_t newTotal = fixedSize + ext.size() + padding;
-    if (newTotal - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge | warnings_;
+    layout.padding = static_cast<std::uint32_t>(padding);
+    layout.total = fixedSize + layout.extended.size() + padding;
+    if (layout.total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge;
+    return result::kOk;
+}
 
-    // Make room: lengthen first (this is where a full disk shows, before any
-    // byte has moved), then move the audio data, then cut the file.
-    const std::uint64_t dataStart = offset_ + oldTagSize;
+void TagSaver::MakeRoom(std::uint64_t fileLength, const TagLayout& layout) {
+    // Lengthen first (this is where a full disk shows, before any byte has
+    // moved), then move the audio data, then cut the file.
+    const std::uint64_t dataStart = offset_ + layout.oldTagSize;
     const std::uint64_t dataLength = fileLength - dataStart;
-    const std::uint64_t newDataStart = offset_ + newTotal;
-    const std::uint64_t work = dataLength + newTotal;
+    const std::uint64_t newDataStart = offset_ + layout.total;
+    const std::uint64_t work = dataLength + layout.total;
     if (newDataStart > dataStart) file_.Reserve(fileLength + (newDataStart - dataStart));
     if (dataLength > 0 && newDataStart != dataStart) {
         tag_.Report(10, "Re-positioning audio data");
@@ -115,32 +130,39 @@ TResult TagSaver::Save() {
         });
     }
     if (newDataStart < dataStart) file_.Truncate(fileLength - (dataStart - newDataStart));
-
     tag_.Report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
+}
+
+void TagSaver::WriteTag(const TagLayout& layout) {
     std::vector<std::uint8_t> head = internal::TagHeaderBytes(
-        version_, flags, static_cast<std::uint32_t>(newTotal - internal::kTagHeaderSize));
-    head.insert(head.end(), ext.begin(), ext.end());
+        version_, layout.flags, static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize));
+    head.insert(head.end(), layout.extended.begin(), layout.extended.end());
     file_.WriteAt(offset_, head.data(), head.size());
-    file_.WriteAt(offset_ + head.size(), region.bytes.data(), region.bytes.size());
+    const auto& frames = layout.frames.bytes;
+    file_.WriteAt(offset_ + head.size(), frames.data(), frames.size());
     static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
-    for (std::uint64_t written = 0; written < padding;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(padding - written, zeros.size()));
-        file_.WriteAt(offset_ + head.size() + region.bytes.size() + written, zeros.data(), n);
+    const std::uint64_t paddingStart = offset_ + head.size() + frames.size();
+    for (std::uint64_t written = 0; written < layout.padding;) {
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(layout.padding - written, zeros.size()));
+        file_.WriteAt(paddingStart + written, zeros.data(), n);
         written += n;
     }
+}
 
+void TagSaver::Commit(const TagLayout& layout) {
     tag_.majorVersion_ = version_;
     tag_.revision_ = 0;
-    tag_.flags_ = flags;
-    tag_.tagSize_ = static_cast<std::uint32_t>(newTotal - internal::kTagHeaderSize);
-    tag_.paddingSize_ = padding;
-    tag_.extendedHeaderSize_ = extended ? static_cast<std::uint32_t>(
-                                              version_ == 3 ? (wantCrc ? 10 : 6) : ext.size())
-                                        : 0;
-    tag_.crc_ = wantCrc ? crc : 0;
+    tag_.flags_ = layout.flags;
+    tag_.tagSize_ = static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize);
+    tag_.paddingSize_ = layout.padding;
+    const bool extended = layout.flags & tagflag::kExtendedHeader;
+    const std::uint32_t v3ExtendedSize = layout.crc ? 10 : 6;
+    tag_.extendedHeaderSize_ =
+        !extended ? 0 : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
+    tag_.crc_ = layout.crc ? layout.crcValue : 0;
     tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
     for (std::size_t i = 1; i <= tag_.frames_.Count(); ++i) tag_.frames_.Frame(i).SetChanged(false);
-    return warnings_;
 }
 
 TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,

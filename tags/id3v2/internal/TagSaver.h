@@ -4,9 +4,11 @@
 // padding, moving the audio data and writing the new tag.
 
 #include <cstdint>
+#include <vector>
 
 #include "tags/id3v2/Tid3v2tag.h"
 #include "tags/id3v2/internal/FileHandle.h"
+#include "tags/id3v2/internal/TagSerializer.h"
 
 namespace id3v2 {
 
@@ -19,6 +21,23 @@ public:
     TResult Save();
 
 private:
+    // The new tag as it will be written, decided before the file is touched.
+    struct TagLayout {
+        std::uint64_t oldTagSize = 0;  // bytes the old tag occupies, footer included
+        std::uint8_t flags = 0;        // header flags as written
+        bool crc = false;              // the extended header carries a CRC
+        std::uint32_t crcValue = 0;
+        internal::FrameRegion frames;
+        std::vector<std::uint8_t> extended;  // as written (unsynchronised if need be)
+        std::uint32_t padding = 0;
+        std::uint64_t total = 0;             // header + extended header + frames + padding
+    };
+
+    TResult PlanLayout(std::uint64_t fileLength, TagLayout& layout);
+    void MakeRoom(std::uint64_t fileLength, const TagLayout& layout);
+    void WriteTag(const TagLayout& layout);
+    void Commit(const TagLayout& layout);
+
     // Brings every frame to what its requested flags ask for (FramePasses.cpp).
     TResult PrepareFrames();
     TResult TidyFrames();
