@@ -26,7 +26,7 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     step(*form1_);
     id32_ = std::make_unique<Tid32>();
     step(*id32_);
-    form2_ = std::make_unique<TForm2>(*form1_);
+    form2_ = std::make_unique<TForm2>(*form1_, *id32_);
     step(*form2_);
     form5_ = std::make_unique<TForm5>([this] { form1_->trayIcon().add(); });
     step(*form5_);
