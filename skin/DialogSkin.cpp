@@ -13,51 +13,56 @@
 namespace vornacle {
 
 QRegion regionFromKeyColourMask(const QImage& mask) {
-  if (mask.isNull()) return {};
-  const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
-  const QRgb key = rgb.pixel(0, 0);
-  return regionFromRuns(rgb.width(), rgb.height(), [&rgb, key](int x, int y) {
-    return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x] != key;
-  });
+    if (mask.isNull()) return {};
+    const QImage rgb = mask.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = rgb.pixel(0, 0);
+    return regionFromRuns(rgb.width(), rgb.height(), [&rgb, key](int x, int y) {
+        return reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x] != key;
+    });
 }
 
 void applyDialogShape(QWidget& window, const QImage& mask) {
-  makeFrameless(window);
-  window.setFixedSize(mask.size());
-  window.setMask(regionFromKeyColourMask(mask));
+    makeFrameless(window);
+    window.setFixedSize(mask.size());
+    window.setMask(regionFromKeyColourMask(mask));
 }
 
 void removeDialogShape(QWidget& window) {
-  if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) window.setWindowFlag(Qt::FramelessWindowHint, false);
-  window.clearMask();
-  window.setMinimumSize(0, 0);
-  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        window.setWindowFlag(Qt::FramelessWindowHint, false);
+    window.clearMask();
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage) {
-  return ApplyDialogSkin(window, background, closeImage, ProgramFolder());
+    return ApplyDialogSkin(window, background, closeImage, ProgramFolder());
 }
 
-bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage, const QString& programFolder) {
-  // Everything is loaded before anything changes, so that a failure leaves the
-  // window exactly as designed.
-  QPixmap backgroundPicture;
-  QImage mask;
-  QPixmap closePicture;
-  try {
-    backgroundPicture = loadSkinPixmap(ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.png")));
-    mask = loadSkinImage(ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.bmp")));
-    closePicture = loadSkinPixmap(ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/x.png")));
-  } catch (const SkinPictureError&) {
-    ShowErrorBox(QString::fromLatin1(kDialogSkinError), &window);
-    return false;
-  }
-  background.setPixmap(backgroundPicture);
-  background.resize(backgroundPicture.size());
-  applyDialogShape(window, mask);
-  closeImage.setPixmap(closePicture);
-  closeImage.resize(closePicture.size());
-  return true;
+bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
+                     const QString& programFolder) {
+    // Everything is loaded before anything changes, so that a failure leaves the
+    // window exactly as designed.
+    QPixmap backgroundPicture;
+    QImage mask;
+    QPixmap closePicture;
+    try {
+        backgroundPicture = loadSkinPixmap(
+            ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.png")));
+        mask = loadSkinImage(
+            ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.bmp")));
+        closePicture =
+            loadSkinPixmap(ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/x.png")));
+    } catch (const SkinPictureError&) {
+        ShowErrorBox(QString::fromLatin1(kDialogSkinError), &window);
+        return false;
+    }
+    background.setPixmap(backgroundPicture);
+    background.resize(backgroundPicture.size());
+    applyDialogShape(window, mask);
+    closeImage.setPixmap(closePicture);
+    closeImage.resize(closePicture.size());
+    return true;
 }
 
 }  // namespace vornacle

@@ -13,9 +13,9 @@
 namespace vornacle {
 
 enum class SkinLoadResult {
-  Loaded,          // every picture applied, window shaped and shown
-  ParameterError,  // "Skins.ini" could not be read: no picture was touched
-  PictureError,    // a picture was missing or unreadable: later ones kept the old ones
+    Loaded,          // every picture applied, window shaped and shown
+    ParameterError,  // "Skins.ini" could not be read: no picture was touched
+    PictureError,    // a picture was missing or unreadable: later ones kept the old ones
 };
 
 // The three messages the skin code shows in the shared error box.

@@ -16,7 +16,7 @@ enum class MaskClass { White, Red, Blue, Green, Black };
 //   Black  anything else
 MaskClass classifyMaskPixel(int red, int green, int blue);
 inline MaskClass classifyMaskPixel(QRgb pixel) {
-  return classifyMaskPixel(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return classifyMaskPixel(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 // White and red pixels belong to the window; the other classes are cut away.

@@ -18,94 +18,100 @@ constexpr int kBannerTextY = 115;
 
 // The first installed family of a list that looks like Tahoma at small sizes.
 QString bannerFamily() {
-  static const QString family = [] {
-    const QStringList families = QFontDatabase::families();
-    for (const char* candidate : {"Tahoma", "Verdana", "DejaVu Sans", "Liberation Sans", "Arial"}) {
-      if (families.contains(QLatin1String(candidate), Qt::CaseInsensitive)) return QString::fromLatin1(candidate);
-    }
-    return QString();  // the default sans-serif of the system
-  }();
-  return family;
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* candidate :
+             {"Tahoma", "Verdana", "DejaVu Sans", "Liberation Sans", "Arial"}) {
+            if (families.contains(QLatin1String(candidate), Qt::CaseInsensitive))
+                return QString::fromLatin1(candidate);
+        }
+        return QString();  // the default sans-serif of the system
+    }();
+    return family;
 }
 
 }  // namespace
 
 QFont menuBannerFont(int pixelSize) {
-  QFont font(bannerFamily());
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(true);
-  font.setPixelSize(pixelSize);
-  return font;
+    QFont font(bannerFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 void DrawMenuItemText(int left, QPainter& painter, const QString& text, const QRect& rect) {
-  QRect textRect = rect;
-  textRect.setLeft(left);
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip |
-                                 Qt::TextShowMnemonic,
-                   text);
+    QRect textRect = rect;
+    textRect.setLeft(left);
+    painter.drawText(textRect,
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip |
+                         Qt::TextShowMnemonic,
+                     text);
 }
 
 void DrawMenuBanner(QPainter& painter, const QString& text, int menuHeight) {
-  const int startY = menuHeight >= kMenuBannerHeight ? kBannerTextY : menuHeight - 6;
-  painter.save();
-  painter.fillRect(QRect(0, 0, kMenuBannerWidth, menuHeight), kBannerGrey);
+    const int startY = menuHeight >= kMenuBannerHeight ? kBannerTextY : menuHeight - 6;
+    painter.save();
+    painter.fillRect(QRect(0, 0, kMenuBannerWidth, menuHeight), kBannerGrey);
 
-  // The painter's font height less 2, shrunk until the text fits above startY.
-  int pixelSize = qMax(6, QFontMetrics(painter.font()).height() - 2);
-  QFont font = menuBannerFont(pixelSize);
-  while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(text) > startY - 3) {
-    font = menuBannerFont(--pixelSize);
-  }
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.translate(kBannerTextX, startY);
-  painter.rotate(-90);  // the baseline runs upwards: the text reads from bottom to top
-  // (2, startY) is the top-left of the text cell, as for a rotated font on the
-  // system the design was made on, so the glyphs lie right of x = 2.
-  painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
-  painter.restore();
+    // The painter's font height less 2, shrunk until the text fits above startY.
+    int pixelSize = qMax(6, QFontMetrics(painter.font()).height() - 2);
+    QFont font = menuBannerFont(pixelSize);
+    while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(text) > startY - 3) {
+        font = menuBannerFont(--pixelSize);
+    }
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.translate(kBannerTextX, startY);
+    painter.rotate(-90);  // the baseline runs upwards: the text reads from bottom to top
+    // (2, startY) is the top-left of the text cell, as for a rotated font on the
+    // system the design was made on, so the glyphs lie right of x = 2.
+    painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
+    painter.restore();
 }
 
 void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
                          const QString& text, const MenuItemLook& look) {
-  const QPalette palette = QApplication::palette();
-  painter.save();
-  QRect area = itemRect;
-  area.setLeft(kMenuItemLeft);
-  painter.fillRect(area, look.selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Window));
+    const QPalette palette = QApplication::palette();
+    painter.save();
+    QRect area = itemRect;
+    area.setLeft(kMenuItemLeft);
+    painter.fillRect(
+        area, look.selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Window));
 
-  const QPoint iconAt(kMenuIconLeft, itemRect.top() + 2);
-  if (look.checked) {
-    const QRect tile(iconAt - QPoint(2, 2), QSize(20, 20));
-    painter.fillRect(tile, palette.color(QPalette::Base));
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(tile.topLeft(), tile.topRight());
-    painter.drawLine(tile.topLeft(), tile.bottomLeft());
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(tile.bottomLeft(), tile.bottomRight());
-    painter.drawLine(tile.topRight(), tile.bottomRight());
-  }
-  if (!icon.isNull()) painter.drawPixmap(iconAt, icon);
+    const QPoint iconAt(kMenuIconLeft, itemRect.top() + 2);
+    if (look.checked) {
+        const QRect tile(iconAt - QPoint(2, 2), QSize(20, 20));
+        painter.fillRect(tile, palette.color(QPalette::Base));
+        painter.setPen(palette.color(QPalette::Dark));
+        painter.drawLine(tile.topLeft(), tile.topRight());
+        painter.drawLine(tile.topLeft(), tile.bottomLeft());
+        painter.setPen(palette.color(QPalette::Light));
+        painter.drawLine(tile.bottomLeft(), tile.bottomRight());
+        painter.drawLine(tile.topRight(), tile.bottomRight());
+    }
+    if (!icon.isNull()) painter.drawPixmap(iconAt, icon);
 
-  QFont font = painter.font();
-  font.setBold(true);
-  painter.setFont(font);
-  const QPalette::ColorGroup group = look.enabled ? QPalette::Active : QPalette::Disabled;
-  const QColor ink = palette.color(group, look.selected ? QPalette::HighlightedText : QPalette::WindowText);
-  painter.setPen(ink);
-  DrawMenuItemText(kMenuTextLeft, painter, text, itemRect);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    const QPalette::ColorGroup group = look.enabled ? QPalette::Active : QPalette::Disabled;
+    const QColor ink =
+        palette.color(group, look.selected ? QPalette::HighlightedText : QPalette::WindowText);
+    painter.setPen(ink);
+    DrawMenuItemText(kMenuTextLeft, painter, text, itemRect);
 
-  if (look.hasSubmenu) {
-    const int cx = itemRect.right() - 6;
-    const int cy = itemRect.center().y();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawPolygon(QPolygon({QPoint(cx - 2, cy - 4), QPoint(cx + 2, cy), QPoint(cx - 2, cy + 4)}));
-  }
-  painter.restore();
+    if (look.hasSubmenu) {
+        const int cx = itemRect.right() - 6;
+        const int cy = itemRect.center().y();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(
+            QPolygon({QPoint(cx - 2, cy - 4), QPoint(cx + 2, cy), QPoint(cx - 2, cy + 4)}));
+    }
+    painter.restore();
 }
 
 }  // namespace vornacle

@@ -42,10 +42,10 @@ QFont menuBannerFont(int pixelSize);
 // A checked item shows its icon on a sunken tile (the caption is not moved);
 // an item with a submenu gets a small arrow at its right end.
 struct MenuItemLook {
-  bool selected = false;
-  bool enabled = true;
-  bool checked = false;
-  bool hasSubmenu = false;
+    bool selected = false;
+    bool enabled = true;
+    bool checked = false;
+    bool hasSubmenu = false;
 };
 void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
                          const QString& text, const MenuItemLook& look);

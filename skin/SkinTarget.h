@@ -32,19 +32,19 @@ inline constexpr int kSkinStatePictureCount = 3;
 
 // Every control whose place (and for two of them, size) comes from "Skins.ini".
 enum class SkinControl {
-  PlaylistButton,    // plbutton     PlbtnLeft/PlbtnTop
-  PreviousButton,    // PrevBtn      PrevBtnLeft/PrevBtnTop
-  PlayButton,        // PlayBtn      PlayBtnLeft/PlayBtnTop
-  StopButton,        // StopBtn      StopBtnLeft/StopBtnTop
-  PauseButton,       // psBtn        PsBtnLeft/PsBtnTop
-  NextButton,        // NextBtn      NextBtnLeft/NextBtnTop
-  StatusDisplay,     // VrDisplay1   SdisplayLeft/SdisplayTop
-  Title,             // STitle       SongTitleLeft/Top, SongTitleWidth/Height
-  PositionSlider,    // SliderPos    PosSliderLeft/PosSliderTop
-  BalanceSlider,     // SliderBal    PosBalLeft/PosBalTop
-  VolumeSlider,      // SliderVol    PosVolLeft/PosVolTop
-  ChannelIndicator,  // chindicator  PosChiLeft/PosChiTop
-  Spectrum,          // PaintBox1    SpectrumLeft/Top, SpectrumWidth/Height
+    PlaylistButton,    // plbutton     PlbtnLeft/PlbtnTop
+    PreviousButton,    // PrevBtn      PrevBtnLeft/PrevBtnTop
+    PlayButton,        // PlayBtn      PlayBtnLeft/PlayBtnTop
+    StopButton,        // StopBtn      StopBtnLeft/StopBtnTop
+    PauseButton,       // psBtn        PsBtnLeft/PsBtnTop
+    NextButton,        // NextBtn      NextBtnLeft/NextBtnTop
+    StatusDisplay,     // VrDisplay1   SdisplayLeft/SdisplayTop
+    Title,             // STitle       SongTitleLeft/Top, SongTitleWidth/Height
+    PositionSlider,    // SliderPos    PosSliderLeft/PosSliderTop
+    BalanceSlider,     // SliderBal    PosBalLeft/PosBalTop
+    VolumeSlider,      // SliderVol    PosVolLeft/PosVolTop
+    ChannelIndicator,  // chindicator  PosChiLeft/PosChiTop
+    Spectrum,          // PaintBox1    SpectrumLeft/Top, SpectrumWidth/Height
 };
 inline constexpr int kSkinControlCount = 13;
 
@@ -55,70 +55,70 @@ QString skinButtonBaseName(SkinButton button);
 // reads it (the button handlers build their picture paths from `folder`, the
 // spectrum tick checks `visual`, painting draws `background`).
 struct SkinState {
-  QString name;                 // section and folder name of the loaded skin
-  QString folder;               // program folder + "Skins/" + name + "/", ends with '/'
-  QString visual = QStringLiteral("Spectrum");  // "Visual" key, exact text
-  QImage mask;                  // the shape mask as loaded (24-bit colours)
-  QPixmap background;           // drawn unscaled at (0, 0) whenever the window paints
-  QRegion region;               // the window's shape built from `mask`
-  // Button pictures loaded from `folder`; index by SkinButton. A pressed picture
-  // the skin lacks is a null pixmap (the button then keeps its released one).
-  QPixmap releasedButtons[kSkinButtonCount];
-  QPixmap pressedButtons[kSkinButtonCount];
+    QString name;    // section and folder name of the loaded skin
+    QString folder;  // program folder + "Skins/" + name + "/", ends with '/'
+    QString visual = QStringLiteral("Spectrum");  // "Visual" key, exact text
+    QImage mask;                                  // the shape mask as loaded (24-bit colours)
+    QPixmap background;  // drawn unscaled at (0, 0) whenever the window paints
+    QRegion region;      // the window's shape built from `mask`
+    // Button pictures loaded from `folder`; index by SkinButton. A pressed picture
+    // the skin lacks is a null pixmap (the button then keeps its released one).
+    QPixmap releasedButtons[kSkinButtonCount];
+    QPixmap pressedButtons[kSkinButtonCount];
 
-  // True when the built-in spectrum analyser may draw: "Visual" is exactly
-  // "Spectrum" (case-sensitive; "spectrum" switches it off).
-  bool spectrumVisual() const { return visual == QLatin1String("Spectrum"); }
-  // folder + base name + "up.png" or "down.png".
-  QString buttonPicturePath(SkinButton button, bool pressed) const;
+    // True when the built-in spectrum analyser may draw: "Visual" is exactly
+    // "Spectrum" (case-sensitive; "spectrum" switches it off).
+    bool spectrumVisual() const { return visual == QLatin1String("Spectrum"); }
+    // folder + base name + "up.png" or "down.png".
+    QString buttonPicturePath(SkinButton button, bool pressed) const;
 };
 
 // What the main window gives the skin loader. The loader calls these in the
 // order of a load (see LoadSkin.h) and never keeps a pointer beyond the call.
 class SkinTarget {
- public:
-  virtual ~SkinTarget() = default;
+public:
+    virtual ~SkinTarget() = default;
 
-  // The frameless main window: the loader sizes it to the mask, sets its mask
-  // (QWidget::setMask), shows it at the end of a successful load, and repaints
-  // it. Its paintEvent draws skinState().background at (0, 0), unscaled.
-  virtual QWidget& skinWindow() = 0;
+    // The frameless main window: the loader sizes it to the mask, sets its mask
+    // (QWidget::setMask), shows it at the end of a successful load, and repaints
+    // it. Its paintEvent draws skinState().background at (0, 0), unscaled.
+    virtual QWidget& skinWindow() = 0;
 
-  // The skin state the main window keeps (see SkinState).
-  virtual SkinState& skinState() = 0;
+    // The skin state the main window keeps (see SkinState).
+    virtual SkinState& skinState() = 0;
 
-  // The widget standing for `control`; the loader moves it (QWidget::move) and,
-  // for Title and Spectrum, resizes it (QWidget::resize). nullptr skips it.
-  virtual QWidget* skinControl(SkinControl control) = 0;
+    // The widget standing for `control`; the loader moves it (QWidget::move) and,
+    // for Title and Spectrum, resizes it (QWidget::resize). nullptr skips it.
+    virtual QWidget* skinControl(SkinControl control) = 0;
 
-  // Title display STitle: its text (the loader shows "Settings", then
-  // "Loading..."; the window caption is not touched), its scrolling switch
-  // (Banner) and its background colour ("SongTitleBC").
-  virtual void setTitleText(const QString& text) = 0;
-  // The text the title display holds now; a successful load puts it back at
-  // the end, so that picking a skin does not leave "Loading..." behind.
-  virtual QString titleText() const = 0;
-  virtual void setTitleScrolling(bool on) = 0;
-  virtual void setTitleColor(const QColor& color) = 0;
+    // Title display STitle: its text (the loader shows "Settings", then
+    // "Loading..."; the window caption is not touched), its scrolling switch
+    // (Banner) and its background colour ("SongTitleBC").
+    virtual void setTitleText(const QString& text) = 0;
+    // The text the title display holds now; a successful load puts it back at
+    // the end, so that picking a skin does not leave "Loading..." behind.
+    virtual QString titleText() const = 0;
+    virtual void setTitleScrolling(bool on) = 0;
+    virtual void setTitleColor(const QColor& color) = 0;
 
-  // The released picture of a button (the button sizes itself to it).
-  virtual void setButtonPicture(SkinButton button, const QPixmap& picture) = 0;
+    // The released picture of a button (the button sizes itself to it).
+    virtual void setButtonPicture(SkinButton button, const QPixmap& picture) = 0;
 
-  // The playlist window's resize grip `sizeme` ("plsizer.png").
-  virtual void setPlaylistSizer(const QPixmap& picture) = 0;
+    // The playlist window's resize grip `sizeme` ("plsizer.png").
+    virtual void setPlaylistSizer(const QPixmap& picture) = 0;
 
-  // A slider's horizontal track picture, then its horizontal thumb picture (two
-  // states side by side, olive RGB(128,128,0) transparent; the images arrive as
-  // loaded, olive untouched). After the thumb the slider must be laid out again
-  // (TSlider: set the pictures, or flip the orientation to vertical and back).
-  virtual void setSliderTrack(SkinSlider slider, const QImage& track) = 0;
-  virtual void setSliderThumb(SkinSlider slider, const QImage& thumb) = 0;
+    // A slider's horizontal track picture, then its horizontal thumb picture (two
+    // states side by side, olive RGB(128,128,0) transparent; the images arrive as
+    // loaded, olive untouched). After the thumb the slider must be laid out again
+    // (TSlider: set the pictures, or flip the orientation to vertical and back).
+    virtual void setSliderTrack(SkinSlider slider, const QImage& track) = 0;
+    virtual void setSliderThumb(SkinSlider slider, const QImage& thumb) = 0;
 
-  // One of the three state pictures (playdisplay, pausedisplay, stopdisplay).
-  // The main window copies the current one into `Status` when the play state
-  // changes; when the picture of the current state is replaced it should copy
-  // it again.
-  virtual void setStatePicture(SkinStatePicture which, const QPixmap& picture) = 0;
+    // One of the three state pictures (playdisplay, pausedisplay, stopdisplay).
+    // The main window copies the current one into `Status` when the play state
+    // changes; when the picture of the current state is replaced it should copy
+    // it again.
+    virtual void setStatePicture(SkinStatePicture which, const QPixmap& picture) = 0;
 };
 
 }  // namespace vornacle

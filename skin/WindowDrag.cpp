@@ -6,10 +6,10 @@
 namespace vornacle {
 
 bool BeginWindowDrag(QWidget& window) {
-  QWidget* top = window.window();
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  QWindow* handle = top->windowHandle();
-  return handle && handle->startSystemMove();
+    QWidget* top = window.window();
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    QWindow* handle = top->windowHandle();
+    return handle && handle->startSystemMove();
 }
 
 }  // namespace vornacle

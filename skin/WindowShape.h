@@ -13,12 +13,12 @@ namespace vornacle {
 
 // A skin picture that is missing or cannot be decoded.
 class SkinPictureError : public std::runtime_error {
- public:
-  explicit SkinPictureError(const QString& path);
-  QString path() const { return path_; }
+public:
+    explicit SkinPictureError(const QString& path);
+    QString path() const { return path_; }
 
- private:
-  QString path_;
+private:
+    QString path_;
 };
 
 // Loads a picture (PNG, BMP or any format Qt reads); throws SkinPictureError.
@@ -34,9 +34,9 @@ QRegion regionFromSkinMask(const QImage& mask);
 
 // What ShapeWindowFromMask leaves for the window to keep and paint.
 struct WindowShape {
-  QImage mask;
-  QPixmap background;
-  QRegion region;
+    QImage mask;
+    QPixmap background;
+    QRegion region;
 };
 
 // Makes `window` frameless, sizes it to the mask, sets the mask's region as its

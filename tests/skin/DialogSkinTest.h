@@ -4,13 +4,13 @@
 
 // The key-colour region of dialog masks and ApplyDialogSkin.
 class DialogSkinTest : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void keyColourPixelsAreSeeThroughWherever();
-  void emptyMaskGivesEmptyRegion();
-  void skinsAWindowFromTheShippedFiles();
-  void missingFileLeavesThePlainWindow_data();
-  void missingFileLeavesThePlainWindow();
-  void switchingTheShapeOffRestoresTheFrame();
+private slots:
+    void keyColourPixelsAreSeeThroughWherever();
+    void emptyMaskGivesEmptyRegion();
+    void skinsAWindowFromTheShippedFiles();
+    void missingFileLeavesThePlainWindow_data();
+    void missingFileLeavesThePlainWindow();
+    void switchingTheShapeOffRestoresTheFrame();
 };

@@ -6,11 +6,11 @@
 #include "MenuPaintingTest.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  int failures = 0;
-  DialogSkinTest dialogSkin;
-  failures += QTest::qExec(&dialogSkin, argc, argv);
-  MenuPaintingTest menuPainting;
-  failures += QTest::qExec(&menuPainting, argc, argv);
-  return failures;
+    QApplication app(argc, argv);
+    int failures = 0;
+    DialogSkinTest dialogSkin;
+    failures += QTest::qExec(&dialogSkin, argc, argv);
+    MenuPaintingTest menuPainting;
+    failures += QTest::qExec(&menuPainting, argc, argv);
+    return failures;
 }
