@@ -138,8 +138,8 @@ Heard readCapture(const QString& path) {
     return heard;
 }
 
-std::vector<Run> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames) {
-    std::vector<Run> runs;
+std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames) {
+    std::vector<SoundRun> runs;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (std::fabs(samples[i]) <= threshold) continue;
         if (!runs.empty() && i - runs.back().end <= bridgeFrames) runs.back().end = i + 1;

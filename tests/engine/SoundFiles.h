@@ -40,11 +40,11 @@ Heard readCapture(const QString& path);
 
 // A stretch of sound: frames [begin, end) louder than the threshold, with no
 // quieter gap longer than `bridgeFrames` inside.
-struct Run {
+struct SoundRun {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
-std::vector<Run> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames);
+std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames);
 double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end);
 // Frequency from the count of upward zero crossings over [begin, end).
 double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate);

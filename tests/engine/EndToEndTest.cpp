@@ -1,0 +1,150 @@
+// A playlist of a WAV, an MP3 and a tracker module played through to its end
+// on the capture device, as the user would start it with a double-click: what
+// was heard (each part at its pitch and level, silence after the last) and what
+// the display showed on the way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineHarness.h"
+#include "SoundFiles.h"
+#include "TestPrinters.h"
+#include "audio/bass/bass.h"
+
+using namespace enginetest;
+
+namespace {
+
+struct Part {
+    const char* title;
+    double seconds;
+    double frequency;
+    double rms;  // expected level heard (0: only "audible")
+    double rmsTolerance;
+};
+
+// One part of what was heard: consecutive stretches of sound at one pitch. A
+// stretch is split when the mixer falls behind on a loaded machine (the device
+// then plays silence meanwhile); the pieces of one part are joined again here.
+struct HeardPart {
+    size_t pitch;  // index of the nearest expected frequency
+    size_t begin = 0, end = 0;
+    double soundingSeconds = 0;
+    double frequency = 0;  // over the longest piece, edges left out
+    double rms = 0;
+};
+
+std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies) {
+    std::vector<HeardPart> parts;
+    size_t longest = 0;
+    for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100)) {
+        const size_t length = run.end - run.begin;
+        const double hz = zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate);
+        size_t pitch = 0;
+        for (size_t i = 1; i < frequencies.size(); ++i)
+            if (std::fabs(std::log(hz / frequencies[i])) < std::fabs(std::log(hz / frequencies[pitch]))) pitch = i;
+        if (parts.empty() || parts.back().pitch != pitch) {
+            parts.push_back({pitch, run.begin, run.end});
+            longest = 0;
+        }
+        HeardPart& part = parts.back();
+        part.end = run.end;
+        part.soundingSeconds += heard.seconds(length);
+        if (length > longest) {
+            longest = length;
+            const size_t edge = std::min<size_t>(length / 4, heard.rate / 10);
+            part.frequency = zeroCrossingHz(heard.mono, run.begin + edge, run.end - edge, heard.rate);
+            part.rms = rms(heard.mono, run.begin + edge, run.end - edge);
+        }
+    }
+    return parts;
+}
+
+TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
+    EngineHarness h;
+    const QString capture = h.file(QStringLiteral("heard.wav"));
+    // A roomy output buffer keeps a loaded machine from breaking up the sound.
+    BASS_SetConfig(BASS_CONFIG_BUFFER, 250);
+    ASSERT_TRUE(h.startAudio(QStringLiteral("capture:") + capture)) << BASS_ErrorGetCode();
+    h.display.runPositionTick(true);
+    h.display.volumeValue = 100;  // half of the full 200: half the amplitude
+
+    // Sine of amplitude 0.5 at half volume: RMS 0.25 / sqrt(2).
+    const double streamRms = 0.25 / std::sqrt(2.0);
+    const int modRows = 16;
+    // The MP3 encoder itself takes 0.45 dB off this tone.
+    const Part parts[] = {{"wav", 1.0, 440.0, streamRms, 0.03},
+                          {"mp3", 1.5, 1000.0, streamRms, 0.08},
+                          {"mod", modRows * kModRowSeconds, kModToneHz, 0.0, 0.0}};
+    writeToneWav(h.file(QStringLiteral("wav.wav")), {.seconds = 1.0, .frequency = 440.0});
+    writeToneWav(h.file(QStringLiteral("mp3.wav")), {.seconds = 1.5, .frequency = 1000.0});
+    encodeMp3(h.file(QStringLiteral("mp3.wav")), h.file(QStringLiteral("mp3.mp3")));
+    writeSineMod(h.file(QStringLiteral("mod.mod")), QStringLiteral("engine test mod"), modRows);
+    h.addRow(QStringLiteral("wav"), h.file(QStringLiteral("wav.wav")));
+    h.addRow(QStringLiteral("mp3"), h.file(QStringLiteral("mp3.mp3")));
+    h.addRow(QStringLiteral("mod"), h.file(QStringLiteral("mod.mod")));
+
+    bool moduleStarted = false;
+    qint64 moduleLengthBytes = -1;
+    bool positionTickDuringModule = true;
+    h.display.fault = [&](const QString& call, const QString& text) {
+        if (call == QLatin1String("showText") && text.startsWith(QLatin1String("engine test mod"))) {
+            moduleStarted = true;
+            moduleLengthBytes = static_cast<qint64>(BASS_ChannelGetLength(h.engine.currentChannel()));
+        }
+        if (call == QLatin1String("setStatePicture") && moduleStarted)
+            positionTickDuringModule = h.display.timers.count(TimerId::Position) > 0;
+    };
+
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    ASSERT_TRUE(EngineHarness::waitFor([&] { return moduleStarted && h.engine.currentChannel() == 0; }, 20000));
+    const int textsAtEnd = static_cast<int>(h.display.shown.size());
+    EngineHarness::waitFor([] { return false; }, 400);  // nothing more starts; silence is heard
+    ASSERT_TRUE(BASS_Free());
+
+    // ---- what the display showed
+    EXPECT_TRUE(h.errors.empty());
+    EXPECT_EQ(h.display.callsOffThread, 0);  // the end of each track was handled on this thread
+    EXPECT_EQ(h.display.shown.size(), textsAtEnd);
+    EXPECT_EQ(h.display.shown.last(), QStringLiteral("Stopped"));
+    EXPECT_EQ(h.display.state, PlayerDisplay::State::Stopped);
+    EXPECT_TRUE(h.display.timers.empty());
+    EXPECT_TRUE(h.rows.playingRows().empty());
+    EXPECT_EQ(h.display.channelText, QString());
+    EXPECT_EQ(h.display.channelTexts.count(QStringLiteral("2 ch")), 2);
+    EXPECT_FALSE(positionTickDuringModule);
+    // Module length: 16 rows of 0.12 s in 16-bit stereo bytes at 44100 Hz.
+    EXPECT_NEAR(moduleLengthBytes / (44100.0 * 4), modRows * kModRowSeconds, 0.03);
+    QStringList titles;
+    for (const QString& text : h.display.shown)
+        if (text != QLatin1String("Stopped") && !text.startsWith(QLatin1String("Next in"))) titles.append(text);
+    EXPECT_EQ(titles, QStringList({QStringLiteral("wav 0:1 "), QStringLiteral("mp3 0:1 "),
+                                   QStringLiteral("engine test mod %1 ").arg(moduleLengthBytes)}));
+    // The countdown shows on the streams that are not last: never on the module row.
+    const qsizetype moduleText = h.display.shown.indexOf(titles.last());
+    for (qsizetype i = moduleText; i < h.display.shown.size(); ++i)
+        EXPECT_FALSE(h.display.shown[i].startsWith(QLatin1String("Next in"))) << h.display.shown[i].toStdString();
+
+    // ---- what was heard
+    const Heard heard = readCapture(capture);
+    ASSERT_EQ(heard.rate, 44100);
+    const std::vector<HeardPart> heardParts = partsByPitch(heard, {parts[0].frequency, parts[1].frequency, parts[2].frequency});
+    ASSERT_EQ(heardParts.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const Part& part = parts[i];
+        SCOPED_TRACE(part.title);
+        const HeardPart& got = heardParts[i];
+        EXPECT_EQ(got.pitch, i);
+        EXPECT_NEAR(got.soundingSeconds, part.seconds, 0.04);
+        EXPECT_NEAR(got.frequency, part.frequency, part.frequency * 0.02);
+        if (part.rms > 0)
+            EXPECT_NEAR(got.rms, part.rms, part.rms * part.rmsTolerance);
+        else
+            EXPECT_GT(got.rms, 0.02);
+    }
+    // Silence after the last part until the device closed.
+    EXPECT_GT(heard.seconds(heard.mono.size() - heardParts.back().end), 0.3);
+}
+
+}  // namespace
