@@ -7,11 +7,12 @@
 //
 // Each line: "<operation> <total ms> <save ms> <moved yes|no>".
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "tags/id3v2/Tid3v2tag.h"
 
@@ -57,7 +58,8 @@ int Change(const std::string& file, const char* name, const char* id, const std:
     const auto end = Clock::now();
     if (code >= 256) return Fail("save", code);
     const bool moved = tag.TagSize() != oldTag || FileSize(file) != sizeBefore;
-    std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart), moved ? "yes" : "no");
+    std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart),
+                moved ? "yes" : "no");
     return 0;
 }
 
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (op == "grow") return Change(file, "grow", "TALB", std::string(static_cast<std::size_t>(n), 'g'));
+    if (op == "grow")
+        return Change(file, "grow", "TALB", std::string(static_cast<std::size_t>(n), 'g'));
     return 2;
 }

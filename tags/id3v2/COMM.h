@@ -12,7 +12,7 @@ struct COMM {
     std::uint8_t Encoding = 0;  // 0..3, see TextCodec.h
     std::string Language;       // at most 3 characters, e.g. "ENG"
     std::string Description;
-    std::string Text;           // may hold CR and LF
+    std::string Text;  // may hold CR and LF
 };
 
 }  // namespace id3v2

@@ -62,8 +62,8 @@ void FileHandle::WriteAt(std::uint64_t pos, const void* buffer, std::size_t leng
 void FileHandle::Reserve(std::uint64_t length) {
     const std::uint64_t size = Size();
     if (length <= size) return;
-    const int status = ::posix_fallocate(fd_, static_cast<off_t>(size),
-                                         static_cast<off_t>(length - size));
+    const int status =
+        ::posix_fallocate(fd_, static_cast<off_t>(size), static_cast<off_t>(length - size));
     // File systems without fallocate get the space when it is written; a
     // failure for want of space is final.
     if (status == EOPNOTSUPP || status == EINVAL) return;

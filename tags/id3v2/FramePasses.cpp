@@ -26,7 +26,8 @@ TResult TagSaver::PrepareFrames() {
     if (tag_.flags_ & tagflag::kUnsync) {
         for (std::size_t i = 1; i <= frames.Count(); ++i) {
             TFrame& frame = frames.Frame(i);
-            if (!(frame.Flags() & frameflag::kUnsync)) frame.SetFlags(frame.Flags() | frameflag::kUnsync);
+            if (!(frame.Flags() & frameflag::kUnsync))
+                frame.SetFlags(frame.Flags() | frameflag::kUnsync);
         }
     }
     TResult code = TidyFrames();
@@ -47,7 +48,8 @@ TResult TagSaver::TidyFrames() {
                 frames.DeleteFrame(i);
                 continue;
             }
-            if ((frame.Flags() & frameflag::kCompression) && !(frame.Flags() & frameflag::kDataLength)) {
+            if ((frame.Flags() & frameflag::kCompression) &&
+                !(frame.Flags() & frameflag::kDataLength)) {
                 frame.SetFlags(frame.Flags() | frameflag::kDataLength);
             }
         }
@@ -85,13 +87,14 @@ TResult TagSaver::CompressionPass() {
         if (wanted == bool(frame.State() & frameflag::kCompression)) continue;
         if (frame.State() & frameflag::kEncryption) {
             // An encrypted body cannot be packed or unpacked here.
-            const TResult code = RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
+            const TResult code =
+                RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
             if (code != result::kOk) return code;
             continue;
         }
         if (frame.State() & frameflag::kUnsync) frames.ResyncFrame(i);
-        const int status = wanted ? frames.CompressFrame(i, tag_.compressionLevel_)
-                                  : frames.DecompressFrame(i);
+        const int status =
+            wanted ? frames.CompressFrame(i, tag_.compressionLevel_) : frames.DecompressFrame(i);
         if (status != 0) {
             // Corrupt compressed data: keep the body exactly as it is.
             const TResult code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
@@ -107,7 +110,8 @@ TResult TagSaver::EncryptionPass() {
     for (std::size_t i = 1; i <= frames.Count(); ++i) {
         TFrame& frame = frames.Frame(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kEncryption) {
-            const TResult code = RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
+            const TResult code =
+                RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
             if (code != result::kOk) return code;
         }
     }
@@ -135,7 +139,8 @@ TResult TagSaver::GroupingPass() {
     for (std::size_t i = 1; i <= frames.Count(); ++i) {
         TFrame& frame = frames.Frame(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kGrouping) {
-            const TResult code = RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
+            const TResult code =
+                RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
             if (code != result::kOk) return code;
         }
     }

@@ -19,7 +19,8 @@ void ReadWindow::Refill() {
         pos_ = 0;
     }
     while (rawLeft_ > 0 && kWindowSize - fill_ >= kBlockSize) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, rawLeft_));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, rawLeft_));
         const std::size_t got = file_.ReadAt(start_ + rawRead_, buffer_.data() + fill_, want);
         rawRead_ += got;
         rawLeft_ = got < want ? 0 : rawLeft_ - got;

@@ -53,7 +53,8 @@ TResult TagLoader::Parse() {
     const bool resync = tag_.majorVersion_ == 3 && (tag_.flags_ & tagflag::kUnsync);
     ReadWindow window(file_, offset_ + internal::kTagHeaderSize, tag_.tagSize_, resync);
     if (tag_.flags_ & tagflag::kExtendedHeader) {
-        code = tag_.majorVersion_ == 3 ? ReadExtendedHeaderV3(window) : ReadExtendedHeaderV4(window);
+        code =
+            tag_.majorVersion_ == 3 ? ReadExtendedHeaderV3(window) : ReadExtendedHeaderV4(window);
         if (code != result::kOk) return code | warnings_;
     }
     return ReadFrames(window) | warnings_;
@@ -164,7 +165,8 @@ TResult TagLoader::ReadFrames(ReadWindow& window) {
         }
         const TResult code = ReadFrame(window, header.data());
         if (code != result::kOk) return code;
-        tag_.frames_.Frame(tag_.frames_.Count()).SetHeaderPos(static_cast<std::uint32_t>(headerPos));
+        tag_.frames_.Frame(tag_.frames_.Count())
+            .SetHeaderPos(static_cast<std::uint32_t>(headerPos));
         ReportProgress(window);
     }
     // The last frame ended exactly at the end of the tag: no padding.
@@ -188,8 +190,8 @@ TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
         tag_.frames_.AddFrame(std::string_view(reinterpret_cast<const char*>(header), 4));
     if (index == 0) return result::kBadFrameId;
     const bool v3 = tag_.majorVersion_ == 3;
-    const std::uint32_t size = v3 ? internal::ReadBigEndian32(header + 4)
-                                  : internal::ReadSyncsafe32(header + 4);
+    const std::uint32_t size =
+        v3 ? internal::ReadBigEndian32(header + 4) : internal::ReadSyncsafe32(header + 4);
     auto fail = [&] {
         tag_.frames_.DeleteFrame(index);
         return result::kCorruptTag;

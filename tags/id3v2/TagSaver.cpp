@@ -23,7 +23,8 @@ constexpr std::size_t kZeroBlockSize = 16384;
 std::uint32_t CrcOfZeros(std::uint32_t crc, std::uint64_t count) {
     static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
     while (count > 0) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, zeros.size()));
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, zeros.size()));
         crc = internal::Crc32(crc, std::span<const std::uint8_t>(zeros.data(), n));
         count -= n;
     }
@@ -76,8 +77,8 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     const bool extended = layout.flags & tagflag::kExtendedHeader;
 
     if (layout.crc) tag_.Report(10, "Calculating CRC-32");
-    layout.frames =
-        internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync, layout.crc && version_ == 3);
+    layout.frames = internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync,
+                                              layout.crc && version_ == 3);
 
     // Size without padding, then the padding, then the extended header that
     // records it. A version 3 extended header under unsynchronisation may grow
@@ -85,14 +86,20 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     auto extendedBytes = [&](std::uint32_t padding, std::uint32_t crc) {
         std::vector<std::uint8_t> ext;
         if (!extended) return ext;
-        ext = internal::ExtendedHeader(version_, tag_.extendedFlags_, padding, crc, tag_.restrictions_);
+        ext = internal::ExtendedHeader(version_, tag_.extendedFlags_, padding, crc,
+                                       tag_.restrictions_);
         if (version_ == 3 && wholeTagUnsync) internal::Unsync(ext);
         return ext;
     };
     const std::uint64_t fixedSize = internal::kTagHeaderSize + layout.frames.bytes.size();
     const std::uint64_t newSize = fixedSize + extendedBytes(0, 0).size();
-    const internal::PaddingRequest request{tag_.paddingMode_, tag_.paddingSize_, tag_.paddingBlock_,
-                                           tag_.paddingLimit_, fileLength, layout.oldTagSize, newSize};
+    const internal::PaddingRequest request{tag_.paddingMode_,
+                                           tag_.paddingSize_,
+                                           tag_.paddingBlock_,
+                                           tag_.paddingLimit_,
+                                           fileLength,
+                                           layout.oldTagSize,
+                                           newSize};
     const std::uint64_t total = newSize + internal::PlanPadding(request);
     if (total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge;
 
@@ -111,7 +118,8 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     }
     layout.padding = static_cast<std::uint32_t>(padding);
     layout.total = fixedSize + layout.extended.size() + padding;
-    if (layout.total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge;
+    if (layout.total - internal::kTagHeaderSize > internal::kMaxTagSize)
+        return result::kTagTooLarge;
     return result::kOk;
 }
 
@@ -126,7 +134,8 @@ void TagSaver::MakeRoom(std::uint64_t fileLength, const TagLayout& layout) {
     if (dataLength > 0 && newDataStart != dataStart) {
         tag_.Report(10, "Re-positioning audio data");
         internal::MoveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
-            tag_.Report(static_cast<std::uint8_t>(10 + moved * 90 / work), "Re-positioning audio data");
+            tag_.Report(static_cast<std::uint8_t>(10 + moved * 90 / work),
+                        "Re-positioning audio data");
         });
     }
     if (newDataStart < dataStart) file_.Truncate(fileLength - (dataStart - newDataStart));
@@ -135,7 +144,8 @@ void TagSaver::MakeRoom(std::uint64_t fileLength, const TagLayout& layout) {
 
 void TagSaver::WriteTag(const TagLayout& layout) {
     std::vector<std::uint8_t> head = internal::TagHeaderBytes(
-        version_, layout.flags, static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize));
+        version_, layout.flags,
+        static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize));
     head.insert(head.end(), layout.extended.begin(), layout.extended.end());
     file_.WriteAt(offset_, head.data(), head.size());
     const auto& frames = layout.frames.bytes;
@@ -143,8 +153,8 @@ void TagSaver::WriteTag(const TagLayout& layout) {
     static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
     const std::uint64_t paddingStart = offset_ + head.size() + frames.size();
     for (std::uint64_t written = 0; written < layout.padding;) {
-        const std::size_t n =
-            static_cast<std::size_t>(std::min<std::uint64_t>(layout.padding - written, zeros.size()));
+        const std::size_t n = static_cast<std::size_t>(
+            std::min<std::uint64_t>(layout.padding - written, zeros.size()));
         file_.WriteAt(paddingStart + written, zeros.data(), n);
         written += n;
     }
@@ -159,7 +169,9 @@ void TagSaver::Commit(const TagLayout& layout) {
     const bool extended = layout.flags & tagflag::kExtendedHeader;
     const std::uint32_t v3ExtendedSize = layout.crc ? 10 : 6;
     tag_.extendedHeaderSize_ =
-        !extended ? 0 : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
+        !extended
+            ? 0
+            : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
     tag_.crc_ = layout.crc ? layout.crcValue : 0;
     tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
     for (std::size_t i = 1; i <= tag_.frames_.Count(); ++i) tag_.frames_.Frame(i).SetChanged(false);
@@ -176,8 +188,8 @@ TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
     const std::uint8_t useRevision = revision == 255 ? revision_ : revision;
     if (useVersion != 3 && useVersion != 4) return result::kUnsupportedVersion;
     if (useRevision != 0) return result::kBadRevision;
-    const std::uint64_t useOffset = offset >= 0 ? static_cast<std::uint64_t>(offset)
-                                                : (sameFile ? tagOffset_ : 0);
+    const std::uint64_t useOffset =
+        offset >= 0 ? static_cast<std::uint64_t>(offset) : (sameFile ? tagOffset_ : 0);
     internal::FileHandle file;
     if (!file.OpenForWriting(target)) return result::kOpenError;
     TResult code;

@@ -14,7 +14,7 @@ namespace {
 std::uint32_t PlainBodySize(const TFrame& frame) {
     const auto& data = frame.Data();
     return static_cast<std::uint32_t>((frame.State() & frameflag::kUnsync) ? ResyncedSize(data)
-                                                                         : data.size());
+                                                                           : data.size());
 }
 
 std::vector<std::uint8_t> FrameHeaderV3(const TFrame& frame) {
@@ -100,7 +100,8 @@ std::vector<std::uint8_t> ExtendedHeader(std::uint8_t version, std::uint8_t exte
         if (withCrc) WriteBigEndian32(ext.data() + 10, crc);
         return ext;
     }
-    const std::uint8_t flags = extendedFlags & (extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
+    const std::uint8_t flags =
+        extendedFlags & (extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     ext.resize(6);
     ext[4] = 1;  // one flag byte
     ext[5] = flags;

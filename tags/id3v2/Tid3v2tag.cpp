@@ -159,7 +159,8 @@ TResult Tid3v2tag::SetComment(const COMM& comment, std::string_view description,
     if (comment.Encoding >= 4) return result::kBadCommentEncoding;
     std::vector<std::uint8_t> body{comment.Encoding};
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto c = i < comment.Language.size() ? static_cast<std::uint8_t>(comment.Language[i]) : 0;
+        const auto c =
+            i < comment.Language.size() ? static_cast<std::uint8_t>(comment.Language[i]) : 0;
         if (c < 32) return result::kBadLanguage;
         body.push_back(c);
     }

@@ -27,8 +27,8 @@ void Unsync(std::vector<std::uint8_t>& data) {
     // Work from the end so that every byte is read before it is overwritten.
     std::size_t out = data.size();
     for (std::size_t in = oldSize; in-- > 0;) {
-        const bool insert = data[in] == 0xFF &&
-                            (in + 1 == oldSize || data[in + 1] == 0x00 || data[in + 1] >= 0xE0);
+        const bool insert =
+            data[in] == 0xFF && (in + 1 == oldSize || data[in + 1] == 0x00 || data[in + 1] >= 0xE0);
         if (insert) data[--out] = 0x00;
         data[--out] = data[in];
     }

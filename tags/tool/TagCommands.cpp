@@ -67,7 +67,8 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
         std::string text;
         if (equals == std::string::npos ||
             !id3v2::Utf8ToLatin1(std::string_view(assignment).substr(equals + 1), text)) {
-            err << "vornacle-tag: expected ID=TEXT with ISO-8859-1 characters: " << assignment << '\n';
+            err << "vornacle-tag: expected ID=TEXT with ISO-8859-1 characters: " << assignment
+                << '\n';
             return kUsage;
         }
         const std::string id = assignment.substr(0, equals);

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         return vornacle::tagtool::Show(args[1], std::cout, std::cerr);
     }
     if (args.size() >= 3 && args[0] == "set") {
-        return vornacle::tagtool::Set(args[1], {args.begin() + 2, args.end()}, std::cout, std::cerr);
+        return vornacle::tagtool::Set(args[1], {args.begin() + 2, args.end()}, std::cout,
+                                      std::cerr);
     }
     std::cerr << "usage: vornacle-tag show FILE\n"
                  "       vornacle-tag set FILE ID=TEXT [ID=TEXT ...]\n";

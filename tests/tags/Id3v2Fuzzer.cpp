@@ -19,10 +19,12 @@ namespace {
 // An in-memory file reachable by name, so the fuzzer never touches the disk.
 class MemoryFile {
 public:
-    MemoryFile() : fd_(memfd_create("id3v2-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
+    MemoryFile()
+        : fd_(memfd_create("id3v2-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
     ~MemoryFile() { close(fd_); }
     void Fill(const std::uint8_t* data, std::size_t size) {
-        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size)) abort();
+        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))
+            abort();
     }
     std::vector<std::uint8_t> Contents() const {
         std::vector<std::uint8_t> out(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)));

@@ -49,34 +49,36 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"UndefinedV3HeaderFlag", Tag(3, 0x01, kTitleV3), 128, 1, 0},
         LoadCase{"UndefinedV4HeaderFlag", Tag(4, 0x08, kTitleV4), 128, 1, 0},
         LoadCase{"ZeroPadding", Tag(3, 0, Concat({kTitleV3, Zeros(300)})), 0, 1, 300},
-        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), 0, 1,
-                 34},
+        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), 0,
+                 1, 34},
         LoadCase{"FrameEndsAtTagEnd", Tag(4, 0, Concat({kTitleV4, kTitleV4})), 0, 2, 0},
         LoadCase{"LowerCaseId", Tag(3, 0, FrameV3("tit2", TextBody(0, "x"))), 0, 1, 0},
         // Frames before a bad ID stay loaded.
-        LoadCase{"SpaceInId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})), 8448,
-                 1, 0},
+        LoadCase{"SpaceInId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
+                 8448, 1, 0},
         LoadCase{"FrameLargerThanTag",
                  Tag(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
                  65024, 1, 0},
-        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})), 65024, 1, 0},
-        LoadCase{"ExtraBytesLargerThanFrame",
-                 Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})), 65024, 0, 0},
+        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})), 65024, 1,
+                 0},
+        LoadCase{"ExtraBytesLargerThanFrame", Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})), 65024, 0,
+                 0},
         LoadCase{"V3ExtendedPaddingDiffers",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})), 4,
-                 1, 50},
+                 Tag(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
+                 4, 1, 50},
         LoadCase{"V3ExtendedUndefinedFlag",
                  Tag(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})), 64, 1, 0},
-        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})), 65024, 0,
-                 0},
+        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})), 65024,
+                 0, 0},
         LoadCase{"V4ExtendedNoFlagBytes", Tag(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})),
                  65024, 0, 0},
         LoadCase{"V4ExtendedShortCrc",
-                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})), 65024, 0, 0},
+                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})), 65024, 0,
+                 0},
         // An undefined flag's data is skipped; the flag is only warned about.
         LoadCase{"V4ExtendedUndefinedFlag",
-                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})), 64, 1,
-                 10}),
+                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})), 64,
+                 1, 10}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
@@ -106,9 +108,9 @@ TEST(Load, ReadsTheTagAtAnOffset) {
 
 TEST(Load, V3ExtendedHeaderWithCrc) {
     TempDir dir;
-    const Bytes ext = Concat({BigEndian(10),        // extended header size
-                              {0x80, 0x00},          // flags: CRC present
-                              BigEndian(20),         // padding size
+    const Bytes ext = Concat({BigEndian(10),            // extended header size
+                              {0x80, 0x00},             // flags: CRC present
+                              BigEndian(20),            // padding size
                               BigEndian(0xCAFEBABE)});  // CRC-32
     WriteFile(dir.File("t.mp3"), Tag(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
     Tid3v2tag tag;
@@ -123,11 +125,11 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
 
 TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
     TempDir dir;
-    const Bytes ext = Concat({Syncsafe(15),        // size, counting itself
-                              {1, 0x70},            // one flag byte: update, CRC, restrictions
-                              {0},                  // update: no data
+    const Bytes ext = Concat({Syncsafe(15),  // size, counting itself
+                              {1, 0x70},     // one flag byte: update, CRC, restrictions
+                              {0},           // update: no data
                               {5, 0x0C, 0x7F, 0x00, 0x01, 0x02},  // CRC, 35 bits syncsafe
-                              {1, 0x9A}});          // restrictions
+                              {1, 0x9A}});                        // restrictions
     WriteFile(dir.File("t.mp3"), Tag(4, 0x40, Concat({ext, kTitleV4})));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
@@ -183,13 +185,15 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     // A body larger than the 16 KiB blocks, full of false syncs, so that the
     // undoing crosses block edges.
     Bytes plain;
-    for (int i = 0; i < 12000; ++i) plain.insert(plain.end(), {0xFF, static_cast<std::uint8_t>(i % 2 ? 0xE5 : 0x00)});
+    for (int i = 0; i < 12000; ++i)
+        plain.insert(plain.end(), {0xFF, static_cast<std::uint8_t>(i % 2 ? 0xE5 : 0x00)});
     Bytes unsynced;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         unsynced.push_back(plain[i]);
         if (plain[i] == 0xFF) unsynced.push_back(0);
     }
-    const Bytes header = Concat({Text("PRIV"), BigEndian(static_cast<std::uint32_t>(plain.size())), {0, 0}});
+    const Bytes header =
+        Concat({Text("PRIV"), BigEndian(static_cast<std::uint32_t>(plain.size())), {0, 0}});
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Tag(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tid3v2tag tag;
@@ -209,9 +213,10 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
     const Bytes plain{0xFF, 0x00, 0xFF, 0xE0, 'x'};
     const Bytes once{0xFF, 0x00, 0x00, 0xFF, 0x00, 0xE0, 'x'};
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Tag(4, 0x80, Concat({FrameV4("PRIV", once, 0, 0x02),
-                                                      // No frame flag: the header's covers it.
-                                                      FrameV4("PRIV", once, 0, 0x00)})));
+    WriteFile(dir.File("t.mp3"), Tag(4, 0x80,
+                                     Concat({FrameV4("PRIV", once, 0, 0x02),
+                                             // No frame flag: the header's covers it.
+                                             FrameV4("PRIV", once, 0, 0x00)})));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
     for (std::size_t i : {1u, 2u}) {
@@ -225,7 +230,8 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
 
 TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     TempDir dir;
-    WriteFile(dir.File("tagged.mp3"), Tag(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
+    WriteFile(dir.File("tagged.mp3"),
+              Tag(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
     WriteFile(dir.File("plain.mp3"), AudioData(5000));
     WriteFile(dir.File("v22.mp3"), Concat({Tag(2, 0, Zeros(20)), AudioData(100)}));
     Tid3v2tag tag;

@@ -27,8 +27,9 @@ protected:
     // A file of audio data given a tag by mutagen; returns the texts it wrote.
     std::vector<std::string> MutagenWrites(int version, int padding) {
         WriteFile(path_, audio_);
-        const ProcessResult written = RunProgram({"/usr/bin/python3", kOracle, "write", path_,
-                                           std::to_string(version), std::to_string(padding)});
+        const ProcessResult written =
+            RunProgram({"/usr/bin/python3", kOracle, "write", path_, std::to_string(version),
+                        std::to_string(padding)});
         EXPECT_EQ(written.exitCode, 0);
         return Lines(written.output);
     }
@@ -43,7 +44,8 @@ protected:
         const Bytes now = ReadFile(path_);
         const std::size_t tagEnd = tag.TagSize() + 10;
         return now.size() == tagEnd + audio_.size() &&
-               std::equal(audio_.begin(), audio_.end(), now.begin() + static_cast<std::ptrdiff_t>(tagEnd));
+               std::equal(audio_.begin(), audio_.end(),
+                          now.begin() + static_cast<std::ptrdiff_t>(tagEnd));
     }
 
     TempDir dir_;
@@ -74,7 +76,8 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
             } else if (line.rfind("comment ", 0) == 0) {
                 id3v2::COMM comment;
                 ASSERT_EQ(tag.GetComment("", "None", comment), 0);
-                EXPECT_EQ("comment " + comment.Language + " " + id3v2::Latin1ToUtf8(comment.Text), line);
+                EXPECT_EQ("comment " + comment.Language + " " + id3v2::Latin1ToUtf8(comment.Text),
+                          line);
             }
         }
     }
@@ -83,21 +86,25 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
 struct Change {
     const char* name;
     std::function<void(Tid3v2tag&)> apply;
-    std::vector<std::string> expect;    // lines mutagen must print
-    std::vector<std::string> gone;      // lines it must no longer print
+    std::vector<std::string> expect;  // lines mutagen must print
+    std::vector<std::string> gone;    // lines it must no longer print
 };
 
 TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
     const Change changes[] = {
-        {"Grown", [](Tid3v2tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
-         {"text TALB " + std::string(6000, 'x'), "picture 70000"}, {}},
+        {"Grown",
+         [](Tid3v2tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
+         {"text TALB " + std::string(6000, 'x'), "picture 70000"},
+         {}},
         {"Shrunk",
          [](Tid3v2tag& t) {
-             for (std::size_t i; (i = t.Frames().FindFrame("TXXX")) != 0;) t.Frames().DeleteFrame(i);
+             for (std::size_t i; (i = t.Frames().FindFrame("TXXX")) != 0;)
+                 t.Frames().DeleteFrame(i);
              t.Frames().DeleteFrame(t.Frames().FindFrame("APIC"));
              t.SetText("TIT2", "Kurz");
          },
-         {"text TIT2 Kurz", "frames 7"}, {"picture 70000"}},
+         {"text TIT2 Kurz", "frames 7"},
+         {"picture 70000"}},
         {"Compressed",
          [](Tid3v2tag& t) {
              for (std::size_t i = 1; i <= t.Frames().Count(); ++i) {
@@ -105,15 +112,19 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
              }
              t.SetText("TPE1", "Gepackt");
          },
-         {"text TPE1 Gepackt", "picture 70000", "frames 33"}, {}},
+         {"text TPE1 Gepackt", "picture 70000", "frames 33"},
+         {}},
         {"Unsynchronised",
          [](Tid3v2tag& t) {
              t.SetFlags(id3v2::tagflag::kUnsync);
              t.SetText("TIT2", "\xFF\xE0 sync");
          },
-         {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"}, {}},
-        {"WithCrc", [](Tid3v2tag& t) { t.SetExtendedFlags(id3v2::extflag::kCrc); },
-         {"text TCON Rock", "picture 70000", "frames 33"}, {}},
+         {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"},
+         {}},
+        {"WithCrc",
+         [](Tid3v2tag& t) { t.SetExtendedFlags(id3v2::extflag::kCrc); },
+         {"text TCON Rock", "picture 70000", "frames 33"},
+         {}},
     };
     for (int version : {3, 4}) {
         for (const Change& change : changes) {
@@ -126,7 +137,8 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
             EXPECT_TRUE(AudioIntact(tag));
             const auto read = MutagenReads();
             EXPECT_TRUE(Contains(read, "version 2." + std::to_string(version) + ".0"));
-            for (const std::string& line : change.expect) EXPECT_TRUE(Contains(read, line)) << line.substr(0, 40);
+            for (const std::string& line : change.expect)
+                EXPECT_TRUE(Contains(read, line)) << line.substr(0, 40);
             for (const std::string& line : change.gone) EXPECT_FALSE(Contains(read, line)) << line;
             // Every text mutagen wrote and this change left alone reads back the same.
             for (const std::string& line : written) {

@@ -38,7 +38,8 @@ struct TaggedFile {
             return ::testing::AssertionFailure() << "file is " << now.size() << " bytes, tag "
                                                  << tagEnd << " + audio " << audio.size();
         }
-        if (!std::equal(audio.begin(), audio.end(), now.begin() + static_cast<std::ptrdiff_t>(tagEnd))) {
+        if (!std::equal(audio.begin(), audio.end(),
+                        now.begin() + static_cast<std::ptrdiff_t>(tagEnd))) {
             return ::testing::AssertionFailure() << "audio data changed";
         }
         return ::testing::AssertionSuccess();
@@ -87,7 +88,8 @@ TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
 }
 
 TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
-    TaggedFile file(Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})), 70000);
+    TaggedFile file(Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})),
+                    70000);
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
     tag.Frames().DeleteFrame(2);
@@ -120,7 +122,8 @@ TEST(Save, WritesANewTagIntoAFileWithoutOne) {
 
 TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
     const Bytes body = Concat({kTitleV4, Zeros(30)});
-    const Bytes footer = Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
+    const Bytes footer =
+        Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
     TaggedFile file(Concat({Tag(4, 0x10, body), footer}), 20000);
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
@@ -134,14 +137,17 @@ TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
 TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
     for (std::uint8_t version : {3, 4}) {
         const Bytes secret{0xDE, 0xAD, 0xFF, 0x00, 0xBE, 0xEF};
-        const Bytes frame = version == 3
-            ? FrameV3("PRIV", secret, 0, 0xC0, Concat({BigEndian(99), {0x80}}))  // size, method
-            : FrameV4("PRIV", secret, 0, 0x0D, Concat({{0x80}, Syncsafe(99)}));   // method, size
-        TaggedFile file(Tag(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})),
-                        3000);
+        const Bytes frame =
+            version == 3
+                ? FrameV3("PRIV", secret, 0, 0xC0, Concat({BigEndian(99), {0x80}}))  // size, method
+                : FrameV4("PRIV", secret, 0, 0x0D, Concat({{0x80}, Syncsafe(99)}));  // method, size
+        TaggedFile file(
+            Tag(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})), 3000);
         Tid3v2tag tag;
         ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
-        ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" + std::string(80, '!')), 0);
+        ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" +
+                                          std::string(80, '!')),
+                  0);
         ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0) << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
@@ -157,7 +163,9 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
 TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
     for (std::uint8_t version : {3, 4}) {
         Bytes binary;
-        for (int i = 0; i < 3000; ++i) binary.insert(binary.end(), {0xFF, static_cast<std::uint8_t>(0xE0 + i % 32), 0xFF, 0x00});
+        for (int i = 0; i < 3000; ++i)
+            binary.insert(binary.end(),
+                          {0xFF, static_cast<std::uint8_t>(0xE0 + i % 32), 0xFF, 0x00});
         binary.push_back(0xFF);  // ends in a sync byte
         TaggedFile file({}, 5000);
         Tid3v2tag tag;
@@ -239,24 +247,30 @@ TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
     EXPECT_EQ(ReadFile(file.path), before);
 }
 
-const Bytes kEncryptedV4 = Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", {1, 2}, 0, 0x04, {0x80}), Zeros(20)}));
-const Bytes kGroupedV3 = Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", {1, 2}, 0, 0x20, {0x07}), Zeros(20)}));
+const Bytes kEncryptedV4 =
+    Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", {1, 2}, 0, 0x04, {0x80}), Zeros(20)}));
+const Bytes kGroupedV3 =
+    Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", {1, 2}, 0, 0x20, {0x07}), Zeros(20)}));
 
 void Nothing(Tid3v2tag&, const std::string&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveRefusals,
     testing::Values(
-        RefusalCase{"ReadOnly", Tag(3, 0, kTitleV3), [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255, 512},
+        RefusalCase{"ReadOnly", Tag(3, 0, kTitleV3),
+                    [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255, 512},
         RefusalCase{"Missing", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255, 65024},
+                    [](Tid3v2tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255,
+                    65024},
         RefusalCase{"Version2", Tag(3, 0, kTitleV3), Nothing, 2, 4352},
         RefusalCase{"Revision1", Tag(3, 0, kTitleV3, 1), Nothing, 255, 4608},
         RefusalCase{"AllFramesRemoved", Tag(3, 0, kTitleV3),
                     [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255, 64768},
         RefusalCase{"OnlyEmptyFrames", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(1).SetData({}); }, 255, 64768},
-        RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})), Nothing, 255, 65024},
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(1).SetData({}); }, 255,
+                    64768},
+        RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
+                    Nothing, 255, 65024},
         RefusalCase{"TagTooLarge", Tag(3, 0, kTitleV3),
                     [](Tid3v2tag& t, const std::string&) {
                         t.SetPaddingMode(0);
@@ -264,12 +278,15 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     255, 8704},
         RefusalCase{"EncryptionRequest", kEncryptedV4,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255, 49152},
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
+                    49152},
         RefusalCase{"GroupingRequest", kGroupedV3,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255, 49408},
-        RefusalCase{"EncryptedDataLength", kEncryptedV4,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0x04 | 0x01); }, 255,
-                    49664}),
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
+                    49408},
+        RefusalCase{
+            "EncryptedDataLength", kEncryptedV4,
+            [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0x04 | 0x01); },
+            255, 49664}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(Save, OffsetBeyondTheEndAndMissingFile) {
@@ -284,7 +301,8 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
     struct Case {
         Bytes tag;
         id3v2::TFrameFlags request;
-    } cases[] = {{kEncryptedV4, 0}, {kGroupedV3, 0}, {kEncryptedV4, ff::kEncryption | ff::kDataLength}};
+    } cases[] = {
+        {kEncryptedV4, 0}, {kGroupedV3, 0}, {kEncryptedV4, ff::kEncryption | ff::kDataLength}};
     for (const Case& c : cases) {
         TaggedFile file(c.tag, 5000);
         Tid3v2tag tag;
@@ -362,7 +380,8 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0) << "round " << round;
         ASSERT_EQ(reloaded.Frames().Count(), bodies.size());
         for (std::size_t i = 1; i <= bodies.size(); ++i) {
-            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i - 1]) << "round " << round << " frame " << i;
+            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i - 1])
+                << "round " << round << " frame " << i;
             EXPECT_EQ(reloaded.Frames().Frame(i).GroupId(), tag.Frames().Frame(i).GroupId());
         }
         if (tag.ExtendedFlags() & id3v2::extflag::kCrc) {

@@ -24,7 +24,8 @@ TempDir::~TempDir() {
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -43,8 +44,9 @@ Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
 Bytes Zeros(std::size_t count) { return Bytes(count, 0); }
 
 Bytes Syncsafe(std::uint32_t v) {
-    return {static_cast<std::uint8_t>((v >> 21) & 0x7F), static_cast<std::uint8_t>((v >> 14) & 0x7F),
-            static_cast<std::uint8_t>((v >> 7) & 0x7F), static_cast<std::uint8_t>(v & 0x7F)};
+    return {static_cast<std::uint8_t>((v >> 21) & 0x7F),
+            static_cast<std::uint8_t>((v >> 14) & 0x7F), static_cast<std::uint8_t>((v >> 7) & 0x7F),
+            static_cast<std::uint8_t>(v & 0x7F)};
 }
 
 Bytes BigEndian(std::uint32_t v) {
@@ -53,20 +55,28 @@ Bytes BigEndian(std::uint32_t v) {
 }
 
 Bytes Tag(std::uint8_t major, std::uint8_t flags, const Bytes& content, std::uint8_t revision) {
-    return Concat({Text("ID3"), {major, revision, flags},
-                   Syncsafe(static_cast<std::uint32_t>(content.size())), content});
+    return Concat({Text("ID3"),
+                   {major, revision, flags},
+                   Syncsafe(static_cast<std::uint32_t>(content.size())),
+                   content});
 }
 
 Bytes FrameV3(std::string_view id, const Bytes& body, std::uint8_t status, std::uint8_t format,
               const Bytes& extra) {
-    return Concat({Text(id), BigEndian(static_cast<std::uint32_t>(extra.size() + body.size())),
-                   {status, format}, extra, body});
+    return Concat({Text(id),
+                   BigEndian(static_cast<std::uint32_t>(extra.size() + body.size())),
+                   {status, format},
+                   extra,
+                   body});
 }
 
 Bytes FrameV4(std::string_view id, const Bytes& body, std::uint8_t status, std::uint8_t format,
               const Bytes& extra) {
-    return Concat({Text(id), Syncsafe(static_cast<std::uint32_t>(extra.size() + body.size())),
-                   {status, format}, extra, body});
+    return Concat({Text(id),
+                   Syncsafe(static_cast<std::uint32_t>(extra.size() + body.size())),
+                   {status, format},
+                   extra,
+                   body});
 }
 
 Bytes TextBody(std::uint8_t encoding, std::string_view latin1) {

@@ -1,7 +1,6 @@
 // vornacle-tag from the outside: the lines of "show" and the result of "set".
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,12 +16,11 @@ const std::string kTool = VORNACLE_TAG_TOOL;
 
 TEST(TagTool, ShowPrintsOneItemPerLine) {
     TempDir dir;
-    const Bytes tag = Tag(4, 0, Concat({
-        FrameV4("TIT2", TextBody(3, "T\xEEtle")),
-        FrameV4("TXXX", Concat({{0}, Text("k"), {0}, Text("v")})),
-        FrameV4("COMM", Concat({{0}, Text("eng"), {0}, Text("Nice")})),
-        FrameV4("PRIV", {1, 2, 3}, 0x40, 0x40, {0x09}),
-        Zeros(25)}));
+    const Bytes tag = Tag(4, 0,
+                          Concat({FrameV4("TIT2", TextBody(3, "T\xEEtle")),
+                                  FrameV4("TXXX", Concat({{0}, Text("k"), {0}, Text("v")})),
+                                  FrameV4("COMM", Concat({{0}, Text("eng"), {0}, Text("Nice")})),
+                                  FrameV4("PRIV", {1, 2, 3}, 0x40, 0x40, {0x09}), Zeros(25)}));
     WriteFile(dir.File("a.mp3"), Concat({tag, AudioData(64)}));
     const ProcessResult shown = RunProgram({kTool, "show", dir.File("a.mp3")});
     EXPECT_EQ(shown.exitCode, 0);
@@ -43,13 +41,18 @@ TEST(TagTool, ShowPrintsOneItemPerLine) {
 TEST(TagTool, SetChangesTextsAndTheCommentAndReportsTheResult) {
     TempDir dir;
     const std::string file = dir.File("b.mp3");
-    WriteFile(file, Concat({Tag(3, 0, Concat({FrameV3("TIT2", TextBody(0, "Old")), Zeros(10)})), AudioData(5000)}));
-    const ProcessResult set = RunProgram({kTool, "set", file, "TIT2=Gr\xC3\xBC\xC3\x9F" "e", "TPE1=Band",
-                                   "COMM=Hello", "TALB="});
+    WriteFile(file, Concat({Tag(3, 0, Concat({FrameV3("TIT2", TextBody(0, "Old")), Zeros(10)})),
+                            AudioData(5000)}));
+    const ProcessResult set = RunProgram({kTool, "set", file,
+                                          "TIT2=Gr\xC3\xBC\xC3\x9F"
+                                          "e",
+                                          "TPE1=Band", "COMM=Hello", "TALB="});
     EXPECT_EQ(set.exitCode, 0);
     EXPECT_EQ(set.output, "result 0\n");
     const auto lines = Lines(RunProgram({kTool, "show", file}).output);
-    for (const char* expected : {"text TIT2 Gr\xC3\xBC\xC3\x9F" "e", "text TPE1 Band", "comment ENG Hello"}) {
+    for (const char* expected : {"text TIT2 Gr\xC3\xBC\xC3\x9F"
+                                 "e",
+                                 "text TPE1 Band", "comment ENG Hello"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     }
 

@@ -12,7 +12,8 @@ using id3v2::COMM;
 using id3v2::Tid3v2tag;
 namespace ff = id3v2::frameflag;
 
-void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body, id3v2::TFrameFlags state = 0) {
+void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
+              id3v2::TFrameFlags state = 0) {
     auto& frame = tag.Frames().Frame(tag.Frames().AddFrame(id));
     frame.SetData(body);
     frame.SetState(state);
@@ -24,14 +25,15 @@ TEST(TextFrames, GetTextResultCodes) {
     AddFrame(tag, "TIT2", TextBody(0, "Title"));
     AddFrame(tag, "TPE1", {});
     AddFrame(tag, "TALB", {0, 'a', 'b'}, ff::kEncryption);
-    AddFrame(tag, "TCON", Concat({{1}, {0xFF, 0xFE, 'R', 0, 0x60, 0x22, 'x', 0}}));  // U+2260 after R
+    AddFrame(tag, "TCON",
+             Concat({{1}, {0xFF, 0xFE, 'R', 0, 0x60, 0x22, 'x', 0}}));  // U+2260 after R
     AddFrame(tag, "TYER", {0});
     struct Case {
         const char* id;
         std::uint16_t result;
         const char* text;
     } cases[] = {
-        {"TIT2", 0, "Title"}, {"tit2", 0, "Title"}, {"TRCK", 1, ""}, {"TPE1", 2, ""},
+        {"TIT2", 0, "Title"}, {"tit2", 0, "Title"}, {"TRCK", 1, ""},  {"TPE1", 2, ""},
         {"TYER", 2, ""},      {"TALB", 9, ""},      {"TCON", 4, "R"}, {"TXXX", 3, ""},
         {"TIT", 3, ""},       {"APIC", 3, ""},      {"T 12", 3, ""},
     };
@@ -81,7 +83,8 @@ TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
     Tid3v2tag tag;
     AddFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
     AddFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
-    AddFrame(tag, "COMM", Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
+    AddFrame(tag, "COMM",
+             Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
     COMM comment;
     ASSERT_EQ(tag.GetComment("", "None", comment), 0);
     EXPECT_EQ(comment.Language, "deu");

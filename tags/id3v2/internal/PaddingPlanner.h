@@ -7,13 +7,13 @@
 namespace id3v2::internal {
 
 struct PaddingRequest {
-    std::uint8_t mode;            // 0 keep `current`, 1 reuse the old space, 2 always align
-    std::uint32_t current;        // PaddingSize as last loaded
-    std::uint32_t block;          // PaddingBlock, at least 1
-    std::uint32_t limit;          // PaddingLimit: most slack kept when reusing the old space
-    std::uint64_t fileLength;     // before the save
-    std::uint64_t oldTagSize;     // bytes the old tag occupies (0 when none)
-    std::uint64_t newTagSize;     // bytes of the new tag without padding
+    std::uint8_t mode;         // 0 keep `current`, 1 reuse the old space, 2 always align
+    std::uint32_t current;     // PaddingSize as last loaded
+    std::uint32_t block;       // PaddingBlock, at least 1
+    std::uint32_t limit;       // PaddingLimit: most slack kept when reusing the old space
+    std::uint64_t fileLength;  // before the save
+    std::uint64_t oldTagSize;  // bytes the old tag occupies (0 when none)
+    std::uint64_t newTagSize;  // bytes of the new tag without padding
 };
 
 // Mode 0 keeps the current padding. Modes 1 and 2 align the new file length to

@@ -14,8 +14,7 @@ namespace id3v2 {
 
 class TagSaver {
 public:
-    TagSaver(Tid3v2tag& tag, internal::FileHandle& file, std::uint8_t version,
-             std::uint64_t offset)
+    TagSaver(Tid3v2tag& tag, internal::FileHandle& file, std::uint8_t version, std::uint64_t offset)
         : tag_(tag), file_(file), version_(version), offset_(offset) {}
 
     TResult Save();
@@ -30,7 +29,7 @@ private:
         internal::FrameRegion frames;
         std::vector<std::uint8_t> extended;  // as written (unsynchronised if need be)
         std::uint32_t padding = 0;
-        std::uint64_t total = 0;             // header + extended header + frames + padding
+        std::uint64_t total = 0;  // header + extended header + frames + padding
     };
 
     TResult PlanLayout(std::uint64_t fileLength, TagLayout& layout);
