@@ -10,7 +10,7 @@
 #include "playlist/M3uLength.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
-#include "playlist/TrackLength.h"
+#include "playlist/TrackLengthQueue.h"
 
 namespace vornacle {
 namespace {
@@ -57,12 +57,21 @@ bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
   }
 
   BusyCursor busy;
-  const QString saving_text = QString::fromLatin1(kSavingPlaylistText);
-  file.write("#EXTM3U\r\n");
+  std::vector<const PlaylistEntry*> kept;
+  std::vector<QString> kept_locations;
   for (const PlaylistEntry& entry : entries) {
     if (HasLineBreak(entry.location) || !IsExistingFile(entry.location)) continue;
+    kept.push_back(&entry);
+    kept_locations.push_back(entry.location);
+  }
+  TrackLengthQueue lengths(std::move(kept_locations));
+
+  const QString saving_text = QString::fromLatin1(kSavingPlaylistText);
+  file.write("#EXTM3U\r\n");
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const PlaylistEntry& entry = *kept[i];
     QByteArray lines = "#EXTINF:";
-    lines += FormatM3uLength(MeasureTrackSeconds(entry.location)).toLatin1();
+    lines += FormatM3uLength(lengths.Take(i)).toLatin1();
     lines += ',';
     lines += OneLine(entry.title);
     lines += "\r\n";
