@@ -1,5 +1,8 @@
 #include "PulseDevice.h"
 
+#include <chrono>
+#include <thread>
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -22,7 +25,9 @@ PulseDevice::PulseDevice(const OutputConfig &config) : rate_(config.rate), buffe
     pa_buffer_attr attr {};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = target;
-    attr.prebuf = static_cast<uint32_t>(-1);
+    // Start as soon as one block is queued: with the server's default (the
+    // whole target) it may wait for data it never asks for.
+    attr.prebuf = blockBytes;
     attr.minreq = blockBytes;
     attr.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
@@ -44,11 +49,21 @@ PulseDevice::~PulseDevice()
 void PulseDevice::write(const float *stereo, size_t frames)
 {
     int error = 0;
-    pa_simple_write(stream_, stereo, frames * 2 * sizeof(float), &error);
+    if (pa_simple_write(stream_, stereo, frames * 2 * sizeof(float), &error) < 0) {
+        // The server went away: keep time as a silent device would, rather
+        // than spinning, so positions and syncs still advance.
+        std::this_thread::sleep_for(std::chrono::microseconds(frames * 1000000u / static_cast<unsigned>(rate_)));
+        const uint64_t written = written_.fetch_add(frames) + frames;
+        played_.store(written);
+        return;
+    }
     const uint64_t written = written_.fetch_add(frames) + frames;
     const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
     const uint64_t queued = latency * static_cast<uint64_t>(rate_) / 1000000u;
-    played_.store(queued < written ? written - queued : 0);
+    const uint64_t played = queued < written ? written - queued : 0;
+    // The latency estimate wobbles; what has been heard never goes back.
+    if (played > played_.load())
+        played_.store(played);
 }
 
 } // namespace vornacle::bass

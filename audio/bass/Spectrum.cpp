@@ -86,7 +86,7 @@ bool magnitudeSpectrum(const float *samples, size_t n, bool window, float *out)
     // A sine of amplitude A puts A x (window sum) / 2 into its bin.
     const float scale = 2.0f / (window ? plan->windowGain : static_cast<float>(n));
     for (size_t k = 0; k < n / 2; ++k)
-        out[k] = std::hypot(spectrum[k][0], spectrum[k][1]) * scale;
+        out[k] = std::sqrt(spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1]) * scale;
     return true;
 }
 

@@ -115,9 +115,20 @@ size_t VorbisDecoder::read(float *out, size_t frames)
         const vorbis_info *info = ov_info(&vf_->file, link);
         const int linkChannels = info != nullptr ? info->channels : channels;
         float *dst = out + done * channels;
-        for (long i = 0; i < got; ++i)
-            for (int c = 0; c < channels; ++c)
-                dst[i * channels + c] = pcm[c < linkChannels ? c : linkChannels - 1][i];
+        if (channels == 2 && linkChannels == 2) {
+            const float *left = pcm[0];
+            const float *right = pcm[1];
+            for (long i = 0; i < got; ++i) {
+                dst[2 * i] = left[i];
+                dst[2 * i + 1] = right[i];
+            }
+        } else {
+            for (int c = 0; c < channels; ++c) {
+                const float *src = pcm[c < linkChannels ? c : linkChannels - 1];
+                for (long i = 0; i < got; ++i)
+                    dst[i * channels + c] = src[i];
+            }
+        }
         done += static_cast<size_t>(got);
     }
     return done;

@@ -78,8 +78,8 @@ typedef DWORD HPLUGIN;  /* decoder plug-in handle */
 #define BASS_ERROR_UNKNOWN  -1  /* some other problem (an unexpected internal failure) */
 
 /* ---- Configuration options (BASS_SetConfig / BASS_GetConfig) ------------- */
-#define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 60) */
-#define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 10) */
+#define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 40), used by BASS_Init */
+#define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 20), used by BASS_Init */
 #define BASS_CONFIG_MAXVOL       3   /* the volume that means unity gain (1..10000; default 100) */
 #define BASS_CONFIG_FLOATDSP     9   /* DSP callbacks receive 32-bit float (always so here) */
 #define BASS_CONFIG_NET_PREBUF   15  /* network pre-buffer share in percent (kept for network streams) */
@@ -128,7 +128,7 @@ typedef DWORD HPLUGIN;  /* decoder plug-in handle */
 /* ---- Sync types (BASS_ChannelSetSync) ------------------------------------- */
 #define BASS_SYNC_POS      0   /* param: position in bytes; fires when it is heard */
 #define BASS_SYNC_END      2   /* fires each time the end is heard (also when looping) */
-#define BASS_SYNC_META     4   /* network streams: new metadata */
+#define BASS_SYNC_META     4   /* network streams: new metadata (never fires on file streams) */
 #define BASS_SYNC_FREE     8   /* the channel has been freed */
 #define BASS_SYNC_ONETIME  0x80000000  /* flag: remove the sync after it has fired once */
 
@@ -275,10 +275,12 @@ BASSDEF(BOOL) BASS_MusicFree(HMUSIC handle);
 
 /* Starts or resumes; restart TRUE plays from the start. */
 BASSDEF(BOOL) BASS_ChannelPlay(DWORD handle, BOOL restart);
-/* Pauses; after it returns the device receives at most one buffer of the
- * channel's audio. BASS_ERROR_NOPLAY when not playing. */
+/* Pauses; after it returns the device receives at most one buffer
+ * (BASS_CONFIG_BUFFER) of the channel's audio. BASS_ERROR_NOPLAY when not
+ * playing, BASS_ERROR_ALREADY when already paused. */
 BASSDEF(BOOL) BASS_ChannelPause(DWORD handle);
-/* Stops; BASS_ChannelPlay resumes at the same position. */
+/* Stops; BASS_ChannelPlay resumes at the position heard. A stream created
+ * with BASS_STREAM_AUTOFREE is freed. */
 BASSDEF(BOOL) BASS_ChannelStop(DWORD handle);
 /* BASS_ACTIVE_*; 0 with BASS_ERROR_HANDLE for an unknown handle. A channel that
  * has decoded its end stays PLAYING until the end has been heard. */
