@@ -127,7 +127,6 @@ int playCpu(const std::string &path, double seconds)
     }
     const double cpu = cpuSeconds() - cpu0;
     const double wall = since(start);
-    if (getenv("THREADS")) system(("for t in /proc/" + std::to_string(getpid()) + "/task/*; do echo $(cat $t/comm) $(cut -d' ' -f14,15 $t/stat); done").c_str());
     std::printf("play-cpu %s wall_s=%.1f cpu_s=%.3f core_percent=%.2f fft_frames=%d active=%u\n", path.c_str(), wall,
                 cpu, 100 * cpu / wall, frames, BASS_ChannelIsActive(h));
     BASS_Free();
