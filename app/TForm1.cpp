@@ -221,8 +221,8 @@ void TForm1::createMenu() {
             [] { openLocalPage(QStringLiteral("plugins.html")); });
     web->addAction(QStringLiteral("Make money"));
     QMenu* traffic = web->addMenu(QStringLiteral("Free traffic"));
-    command(traffic, QStringLiteral("Vornacle Player"), {},
-            [] { openLocalPage(QStringLiteral("index.html")); });
+    command(traffic, QStringLiteral("Making skins"), {},
+            [] { openLocalPage(QStringLiteral("skins.html")); });
 
     QMenu* controls = addSub(2, QStringLiteral("Controls"), "Controls1");
     QMenu* play = controls->addMenu(QStringLiteral("Play controls"));
