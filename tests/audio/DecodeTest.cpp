@@ -164,6 +164,49 @@ TEST_F(DecodeTest, ByteCountsFollowTheSampleFormat)
     BASS_StreamFree(hf);
 }
 
+struct DspLog {
+    std::vector<char> order;
+    DWORD lastLength = 0;
+};
+
+void HalveDsp(HDSP, DWORD, void *buffer, DWORD length, void *user)
+{
+    auto *log = static_cast<DspLog *>(user);
+    log->order.push_back('h');
+    log->lastLength = length;
+    auto *samples = static_cast<float *>(buffer);
+    for (DWORD i = 0; i < length / sizeof(float); ++i)
+        samples[i] *= 0.5f;
+}
+
+void WatchDsp(HDSP, DWORD, void *, DWORD, void *user) { static_cast<DspLog *>(user)->order.push_back('w'); }
+
+TEST_F(DecodeTest, DspChainRunsByPriorityOnFloatSamples)
+{
+    const std::string wav = dir.file("dsp.wav");
+    const WavSpec spec {44100, 2, WavEncoding::S16, 0.5, 1000, 0.5};
+    writeWav(wav, spec);
+    const HSTREAM h = BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
+    ASSERT_NE(h, 0u);
+    DspLog log;
+    const HDSP halve = BASS_ChannelSetDSP(h, HalveDsp, &log, 0);
+    const HDSP watch = BASS_ChannelSetDSP(h, WatchDsp, &log, 1);
+    ASSERT_NE(halve, 0u);
+    ASSERT_NE(watch, 0u);
+    float block[2 * 256];
+    ASSERT_EQ(BASS_ChannelGetData(h, block, sizeof block), sizeof block);
+    ASSERT_EQ(log.order, (std::vector<char> {'w', 'h'})) << "higher priority first";
+    EXPECT_EQ(log.lastLength, sizeof block);
+    EXPECT_NEAR(block[2 * 10], 0.5 * wavSample(spec, 10, 0), 1e-4);
+
+    ASSERT_TRUE(BASS_ChannelRemoveDSP(h, halve));
+    EXPECT_FALSE(BASS_ChannelRemoveDSP(h, halve));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    ASSERT_EQ(BASS_ChannelGetData(h, block, sizeof block), sizeof block);
+    EXPECT_NEAR(block[2 * 10], wavSample(spec, 256 + 10, 0), 1e-4);
+    BASS_StreamFree(h);
+}
+
 TEST_F(DecodeTest, TrackerModulesLoadWithNameAndLength)
 {
     struct ModuleCase {
