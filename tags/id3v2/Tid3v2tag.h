@@ -14,7 +14,8 @@
 // temporary copy, and checks access and free space before anything moves.
 //
 // Not thread-safe: one object is used from one thread, one load or save at a
-// time. The progress handler runs on the calling thread during a load or save.
+// time. The progress handler runs on the calling thread during a load or save
+// and must not call back into the tag.
 
 #include <cstdint>
 #include <functional>
