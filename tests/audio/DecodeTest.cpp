@@ -147,6 +147,30 @@ TEST_F(DecodeTest, SeekingLandsOnTheExactFrame)
     }
 }
 
+TEST_F(DecodeTest, FileWindowsAndMemoryBlocksDecodeTheSameSound)
+{
+    const WavSpec spec {44100, 1, WavEncoding::S16, 0.5, 1000, 0.5};
+    const std::vector<unsigned char> wav = wavBytes(spec);
+    // The WAV sits between 1000 bytes of junk on each side.
+    std::vector<unsigned char> container(wav.size() + 2000, 0xAB);
+    std::copy(wav.begin(), wav.end(), container.begin() + 1000);
+    const std::string path = dir.file("container.bin");
+    writeBytes(path, container);
+
+    const DWORD flags = BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT;
+    const HSTREAM fromFile = BASS_StreamCreateFile(FALSE, path.c_str(), 1000, wav.size(), flags);
+    const HSTREAM fromMemory = BASS_StreamCreateFile(TRUE, container.data(), 1000, wav.size(), flags);
+    ASSERT_NE(fromFile, 0u) << BASS_ErrorGetCode();
+    ASSERT_NE(fromMemory, 0u) << BASS_ErrorGetCode();
+    for (const HSTREAM h : {fromFile, fromMemory}) {
+        EXPECT_EQ(BASS_ChannelGetLength(h), 22050u * 4);
+        const std::vector<float> samples = decodeAll(h);
+        ASSERT_EQ(samples.size(), 22050u);
+        EXPECT_NEAR(samples[1234], wavSample(spec, 1234, 0), 1e-4);
+        BASS_StreamFree(h);
+    }
+}
+
 TEST_F(DecodeTest, ByteCountsFollowTheSampleFormat)
 {
     const std::string wav = dir.file("format.wav");
