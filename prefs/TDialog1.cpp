@@ -1,15 +1,21 @@
 #include "TDialog1.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 constexpr int kWidth = 339;
 constexpr int kHeight = 54;
 constexpr int kCornerDiameter = 40;
+// How long a text change waits for a just-shown dialog to reach the screen.
+constexpr int kExposeWaitMs = 500;
 
 QRegion roundedRegion() {
     QPainterPath path;
@@ -49,5 +55,21 @@ QString TDialog1::text() const { return dlgtext_->text(); }
 
 void TDialog1::setText(const QString& text) {
     dlgtext_->setText(text);
+    waitUntilOnScreen();
     dlgtext_->repaint();
+}
+
+// A window shown a moment ago is painted only once the window system has
+// exposed it, and that news comes through the event loop, which does not run
+// during shutdown. Without this the dialog would stay blank to the end. Input
+// and socket events stay queued, so no handler of the program runs meanwhile.
+void TDialog1::waitUntilOnScreen() {
+    const QWindow* window = windowHandle();
+    if (!isVisible() || !window || window->isExposed()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < kExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        if (!window->isExposed()) QThread::msleep(1);
+    }
 }

@@ -13,9 +13,12 @@ public:
     explicit TDialog1(QWidget* parent = nullptr);
 
     QString text() const;
-    // Sets the text and paints it before returning.
+    // Sets the text and paints it before returning (once the dialog is on
+    // the screen, when it was shown just before).
     void setText(const QString& text);
 
 private:
+    void waitUntilOnScreen();
+
     QLabel* dlgtext_;
 };
