@@ -73,6 +73,7 @@ void TForm1::createControls() {
     STitle_->setGeometry(32, 0, 176, 22);
     TitleFont::apply(*STitle_, vornacle::DataFilePath(QString::fromLatin1(TitleFont::kFileName)));
     STitle_->setCharWidth(16);
+    STitle_->setBorderStyle(TD3KBitmappedLabel::bsNone);
     STitle_->setBannerSpeed(300);
     STitle_->setText(QStringLiteral("Vornacle"));
     STitle_->setBanner(true);
@@ -93,6 +94,7 @@ void TForm1::createControls() {
     QFont small(QStringLiteral("Serif"));
     small.setPixelSize(9);
     chindicator_->setFont(small);
+    chindicator_->hide();  // shown while a file stream plays
 }
 
 void TForm1::createStatusDisplay() {
@@ -357,6 +359,7 @@ void TForm1::setElapsedText(const QString& text) { Label1_->setText(text); }
 void TForm1::setChannelText(const QString& text) {
     chindicator_->setText(text);
     chindicator_->adjustSize();
+    chindicator_->setVisible(!text.isEmpty());
 }
 
 void TForm1::setPositionMax(int seconds) { SliderPos_->setMaxValue(seconds); }
