@@ -23,43 +23,6 @@ struct Part {
     double rmsTolerance;
 };
 
-// One part of what was heard: consecutive stretches of sound at one pitch. A
-// stretch is split when the mixer falls behind on a loaded machine (the device
-// then plays silence meanwhile); the pieces of one part are joined again here.
-struct HeardPart {
-    size_t pitch;  // index of the nearest expected frequency
-    size_t begin = 0, end = 0;
-    double soundingSeconds = 0;
-    double frequency = 0;  // over the longest piece, edges left out
-    double rms = 0;
-};
-
-std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies) {
-    std::vector<HeardPart> parts;
-    size_t longest = 0;
-    for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100)) {
-        const size_t length = run.end - run.begin;
-        const double hz = zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate);
-        size_t pitch = 0;
-        for (size_t i = 1; i < frequencies.size(); ++i)
-            if (std::fabs(std::log(hz / frequencies[i])) < std::fabs(std::log(hz / frequencies[pitch]))) pitch = i;
-        if (parts.empty() || parts.back().pitch != pitch) {
-            parts.push_back({pitch, run.begin, run.end});
-            longest = 0;
-        }
-        HeardPart& part = parts.back();
-        part.end = run.end;
-        part.soundingSeconds += heard.seconds(length);
-        if (length > longest) {
-            longest = length;
-            const size_t edge = std::min<size_t>(length / 4, heard.rate / 10);
-            part.frequency = zeroCrossingHz(heard.mono, run.begin + edge, run.end - edge, heard.rate);
-            part.rms = rms(heard.mono, run.begin + edge, run.end - edge);
-        }
-    }
-    return parts;
-}
-
 TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     EngineHarness h;
     const QString capture = h.file(QStringLiteral("heard.wav"));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -146,6 +147,33 @@ std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float thresho
         else runs.push_back({i, i + 1});
     }
     return runs;
+}
+
+std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies) {
+    std::vector<HeardPart> parts;
+    std::size_t longest = 0;
+    for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100)) {
+        const std::size_t length = run.end - run.begin;
+        const double hz = zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate);
+        std::size_t pitch = 0;
+        for (std::size_t i = 1; i < frequencies.size(); ++i)
+            if (std::fabs(std::log(hz / frequencies[i])) < std::fabs(std::log(hz / frequencies[pitch]))) pitch = i;
+        if (parts.empty() || parts.back().pitch != pitch) {
+            parts.push_back({.pitch = pitch, .begin = run.begin});
+            longest = 0;
+        }
+        HeardPart& part = parts.back();
+        part.end = run.end;
+        ++part.pieces;
+        part.soundingSeconds += heard.seconds(length);
+        if (length > longest) {
+            longest = length;
+            const std::size_t edge = std::min<std::size_t>(length / 4, heard.rate / 10);
+            part.frequency = zeroCrossingHz(heard.mono, run.begin + edge, run.end - edge, heard.rate);
+            part.rms = rms(heard.mono, run.begin + edge, run.end - edge);
+        }
+    }
+    return parts;
 }
 
 double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {

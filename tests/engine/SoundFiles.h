@@ -45,6 +45,18 @@ struct SoundRun {
     std::size_t end = 0;
 };
 std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames);
+// One part of what was heard: consecutive stretches of sound at one pitch. A
+// stretch is split when the mixer falls behind on a loaded machine (the device
+// then plays silence meanwhile); the pieces of one part are joined again here.
+struct HeardPart {
+    std::size_t pitch = 0;  // index of the nearest of the frequencies asked about
+    std::size_t begin = 0, end = 0;
+    std::size_t pieces = 0;
+    double soundingSeconds = 0;
+    double frequency = 0;  // over the longest piece, edges left out
+    double rms = 0;
+};
+std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies);
 double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end);
 // Frequency from the count of upward zero crossings over [begin, end).
 double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate);
