@@ -5,7 +5,7 @@
 #   bench/audio/run_audio_bench.sh [BUILD_DIR]      (default: build)
 #
 # Decode speed is given as a real-time factor (audio seconds per second) both
-# over wall time (best of 3) and over CPU time (user + system, best of 3); on a
+# over wall time (best of 5) and over CPU time (user + system, best of 5); on a
 # shared machine the CPU figure is the steadier of the two.
 set -euo pipefail
 
@@ -30,10 +30,10 @@ lame --quiet -b 128 five.wav five.mp3
 sox -n -r 44100 -c 2 -b 16 tone.wav synth 3 sine 1000 vol 0.5
 rm -f long.wav five.wav
 
-# best_of3 CMD...: prints "wall_s cpu_s" (the smallest of three runs each)
-best_of3() {
+# best_of CMD...: prints "wall_s cpu_s" (the smallest of five runs each)
+best_of() {
   local best_wall=999999 best_cpu=999999
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
     /usr/bin/time -f "%e %U %S" -o t.txt "$@" >/dev/null 2>&1
     read -r wall user sys < t.txt
     best_wall=$(echo "$wall $best_wall" | awk '{print ($1 < $2) ? $1 : $2}')
@@ -49,15 +49,15 @@ report() { # name audio_seconds ours(wall cpu) theirs(wall cpu)
 }
 
 echo "== decode throughput (open, decode to float, discard)"
-read -r ow oc < <(best_of3 "$bench" decode long.mp3)
-read -r tw tc < <(best_of3 mpg123 -q -w /dev/null long.mp3)
+read -r ow oc < <(best_of "$bench" decode long.mp3)
+read -r tw tc < <(best_of mpg123 -q -w /dev/null long.mp3)
 report mp3 600 "$ow" "$oc" "$tw" "$tc"
-read -r ow oc < <(best_of3 "$bench" decode long.ogg)
-read -r tw tc < <(best_of3 oggdec --quiet -o /dev/null long.ogg)
+read -r ow oc < <(best_of "$bench" decode long.ogg)
+read -r tw tc < <(best_of oggdec --quiet -o /dev/null long.ogg)
 report ogg 600 "$ow" "$oc" "$tw" "$tc"
 mod_seconds=$(openmpt123 --info long.mod 2>/dev/null | awk -F'[.:]+' '/Duration/ {print $2 * 60 + $3 "." $4}')
-read -r ow oc < <(best_of3 "$bench" decode long.mod)
-read -r tw tc < <(best_of3 openmpt123 --render --force long.mod)
+read -r ow oc < <(best_of "$bench" decode long.mod)
+read -r tw tc < <(best_of openmpt123 --render --force long.mod)
 report module "$mod_seconds" "$ow" "$oc" "$tw" "$tc"
 
 echo "== StreamCreateFile + ChannelGetLength + StreamFree, 5-minute CBR MP3"
