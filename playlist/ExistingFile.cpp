@@ -6,11 +6,13 @@
 
 namespace vornacle {
 
-bool IsExistingFile(const QString& path) {
-  if (path.isEmpty()) return false;
-  // A plain stat: this runs once per entry of playlists with 100,000 rows.
+bool IsExistingFile(const QString& path) { return IsExistingNativeFile(QFile::encodeName(path)); }
+
+bool IsExistingNativeFile(QByteArrayView native_path) {
+  if (native_path.isEmpty() || native_path.contains('\0')) return false;
+  const QByteArray terminated = native_path.toByteArray();
   struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::stat(terminated.constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 }  // namespace vornacle

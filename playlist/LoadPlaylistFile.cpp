@@ -18,19 +18,6 @@ namespace {
 // memory with it.
 constexpr qint64 kMaxPlaylistBytes = 512ll * 1024 * 1024;
 
-bool IsBlankOrControl(char c) {
-  return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F;
-}
-
-// The line without blanks and control characters at its ends.
-QByteArrayView Trimmed(QByteArrayView line) {
-  qsizetype begin = 0;
-  qsizetype end = line.size();
-  while (begin < end && IsBlankOrControl(line[begin])) ++begin;
-  while (end > begin && IsBlankOrControl(line[end - 1])) --end;
-  return line.sliced(begin, end - begin);
-}
-
 bool StartsWithExtinf(QByteArrayView key) {
   static constexpr char kExtinf[] = "#EXTINF:";
   constexpr qsizetype length = sizeof kExtinf - 1;
@@ -86,7 +73,7 @@ std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
     pos = end + 1;
     if (end < all.size() && all[end] == '\r' && pos < all.size() && all[pos] == '\n') ++pos;
 
-    const QByteArrayView key = Trimmed(line);
+    const QByteArrayView key = TrimBlanksAndControls(line);
     // Blank lines are skipped: taking them as empty locations would pair every
     // later title with the wrong file.
     if (key.isEmpty()) continue;

@@ -8,6 +8,7 @@ namespace vornacle {
 // Strips blanks and control characters from both ends of text; the same trim
 // the M3U reader applies to every line before looking at it.
 QString TrimBlanksAndControls(const QString& text);
+QByteArrayView TrimBlanksAndControls(QByteArrayView text);
 
 // Turns one location line of an M3U file into the stored location:
 // trimmed; an address beginning with "HTTP://" or "FTP://" (any case) as it
