@@ -79,8 +79,12 @@ void PlaybackEngine::setEndSync() {
     endSync_ = BASS_ChannelSetSync(channel_, BASS_SYNC_END, 0, onTrackEnd, this);
 }
 
-void PlaybackEngine::applyVolume() {
+// The volume slider's value and the equalizer go onto a new channel before it
+// starts: set afterwards, the first mixed blocks would be heard at full volume
+// and without the equalizer whenever the windows take a moment to update.
+void PlaybackEngine::prepareSound() {
     BASS_ChannelSetAttributes(channel_, -1, display_.volume(), -101);
+    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer) hooks_.applyEqualizer();
 }
 
 QString PlaybackEngine::trackTitleText() const {
@@ -145,15 +149,14 @@ void PlaybackEngine::PlayModule() {
     display_.showText(QString::fromUtf8(name ? name : "") + QLatin1Char(' ') +
                       QString::number(BASS_ChannelGetLength(channel_)) + QLatin1Char(' '));
     setEndSync();
+    prepareSound();
     BASS_ChannelPlay(channel_, TRUE);
     display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
     display_.stopTimer(TimerId::Position);
     display_.setBanner(true);
     display_.setStatePicture(PlayerDisplay::State::Playing);
     rows_.setMarker(currentTrack_, 5);
-    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer) hooks_.applyEqualizer();
     rows_.refreshCaption();
-    applyVolume();
 }
 
 void PlaybackEngine::PlayStream(const QString& location) {
@@ -172,14 +175,13 @@ void PlaybackEngine::PlayStream(const QString& location) {
     display_.setPositionMax(roundHalfEven(length));
     showTrackTitle();
     display_.setBanner(true);
+    prepareSound();
     BASS_ChannelPlay(channel_, FALSE);
-    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer) hooks_.applyEqualizer();
     display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
     display_.startTimer(TimerId::Position, kPositionTickMs);
     display_.setStatePicture(PlayerDisplay::State::Playing);
     rows_.setMarker(currentTrack_, 5);
     rows_.refreshCaption();
-    applyVolume();
     BASS_CHANNELINFO info{};
     BASS_ChannelGetInfo(channel_, &info);
     display_.setChannelText(QString::number(info.chans) + QStringLiteral(" ch"));

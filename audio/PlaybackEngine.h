@@ -70,7 +70,7 @@ public:
 private:
     void releaseChannel();
     void setEndSync();
-    void applyVolume();
+    void prepareSound();
     void showTrackTitle();
     void reportError(const QString& message);
     bool isLastSelected() const;

@@ -4,6 +4,8 @@
 // the display showed on the way.
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "EngineHarness.h"
@@ -108,6 +110,62 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     }
     // Silence after the last part until the device closed.
     EXPECT_GT(heard.seconds(heard.mono.size() - heardParts.back().end), 0.3);
+}
+
+}  // namespace
+
+namespace {
+
+// A window that takes its time to repaint the state picture (as a real one may)
+// must not let the new row's first blocks through at another volume: each
+// stretch of the row is heard at the volume slider's level.
+TEST(EngineEndToEnd, NewRowIsHeardAtTheSliderVolumeFromItsFirstSample) {
+    EngineHarness h;
+    const QString capture = h.file(QStringLiteral("heard.wav"));
+    BASS_SetConfig(BASS_CONFIG_BUFFER, 250);
+    ASSERT_TRUE(h.startAudio(QStringLiteral("capture:") + capture)) << BASS_ErrorGetCode();
+    h.display.volumeValue = 50;  // a quarter of the full 200
+    h.display.fault = [](const QString& call, const QString&) {
+        if (call == QLatin1String("setStatePicture")) QThread::msleep(40);
+    };
+    bool equalizerSawPlayingChannel = true;
+    h.engine.setHooks({.equalizerOn = [] { return true; },
+                       .applyEqualizer =
+                           [&] {
+                               equalizerSawPlayingChannel =
+                                   BASS_ChannelIsActive(h.engine.currentChannel()) == BASS_ACTIVE_PLAYING;
+                           },
+                       .readTrackInfo = {},
+                       .errorBox = {}});
+    writeToneWav(h.file(QStringLiteral("t.wav")), {.seconds = 0.5, .frequency = 440.0, .amplitude = 0.8});
+    writeSineMod(h.file(QStringLiteral("m.mod")), QStringLiteral("m"), 4);
+    h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
+    h.addRow(QStringLiteral("m"), h.file(QStringLiteral("m.mod")));
+
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    // The equalizer is set up before the first sample is heard.
+    EXPECT_FALSE(equalizerSawPlayingChannel);
+    ASSERT_TRUE(EngineHarness::waitFor([&] { return h.engine.currentChannel() == 0; }, 10000));
+    ASSERT_TRUE(BASS_Free());
+
+    const Heard heard = readCapture(capture);
+    const std::vector<HeardPart> parts = partsByPitch(heard, {440.0, kModToneHz});
+    ASSERT_EQ(parts.size(), 2u);
+    const auto peakOf = [&](std::size_t from, std::size_t to) {
+        float peak = 0;
+        for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::fabs(heard.mono[i]));
+        return peak;
+    };
+    const HeardPart& wav = parts[0];
+    // 0.8 x 0.25 peak: every 10 ms window of the row peaks at 0.2.
+    for (std::size_t at = wav.begin; at + 441 <= wav.end; at += 441)
+        ASSERT_NEAR(peakOf(at, at + 441), 0.2, 0.01) << "at " << heard.seconds(at - wav.begin) << " s into the row";
+    // The module row too: its first 10 ms no louder than the rest.
+    const HeardPart& mod = parts[1];
+    const float firstPeak = peakOf(mod.begin, mod.begin + 441);
+    const float restPeak = peakOf(mod.begin + 441, mod.end);
+    EXPECT_LE(firstPeak, restPeak * 1.05);
 }
 
 }  // namespace
