@@ -202,3 +202,34 @@ INSTANTIATE_TEST_SUITE_P(Commands, EngineStateTable, ::testing::ValuesIn(kCases)
                          });
 
 }  // namespace
+
+namespace {
+
+// While a station plays (its status label is set), stopping leaves the row
+// markers to the radio window and empties the radio labels; resuming shows the
+// station's stream title instead of the row's.
+TEST(EngineRadio, StopKeepsTheMarkerAndEmptiesTheLabelsResumeShowsTheStreamTitle) {
+    EngineHarness h;
+    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
+    writeToneWav(h.file(QStringLiteral("a.wav")), {.seconds = 3.0});
+    h.addRow(QStringLiteral("A"), h.file(QStringLiteral("a.wav")));
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    h.radio.station = QStringLiteral("Station");
+    h.radio.title = QStringLiteral("Artist - Song");
+    h.radio.status = QStringLiteral("Playing");
+
+    h.engine.psbtnClick();
+    h.engine.psbtnClick();
+    EXPECT_EQ(h.display.shown.last(), QStringLiteral("Artist - Song"));
+    EXPECT_EQ(h.display.shown[h.display.shown.size() - 2], QStringLiteral("A 0:3 "));
+
+    const int clears = h.radio.clears;
+    h.engine.StopBtnClick();
+    EXPECT_EQ(h.rows.playingRows(), std::vector<int>{0});
+    EXPECT_EQ(h.radio.clears, clears + 1);
+    EXPECT_EQ(h.radio.status, QString());
+    EXPECT_EQ(h.display.shown.last(), QStringLiteral("Stopped"));
+}
+
+}  // namespace
