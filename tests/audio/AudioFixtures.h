@@ -63,10 +63,13 @@ double rms(const std::vector<float> &samples, size_t from, size_t to);
 size_t firstAbove(const std::vector<float> &samples, float threshold);
 size_t lastAbove(const std::vector<float> &samples, float threshold);
 
-// Tracker modules written byte by byte: a few notes of a square-wave sample
-// with a known title, for each format.
+// Tracker modules written byte by byte, one per format: a few notes of a
+// looped square-wave sample over 16 rows (1.92 s) under a known title.
 std::vector<unsigned char> makeMod(const std::string &title);
 std::vector<unsigned char> makeXm(const std::string &title);
+std::vector<unsigned char> makeS3m(const std::string &title);
+std::vector<unsigned char> makeMtm(const std::string &title);
+std::vector<unsigned char> makeIt(const std::string &title);
 void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes);
 
 } // namespace vornacle::test

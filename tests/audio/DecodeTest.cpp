@@ -237,10 +237,14 @@ TEST_F(DecodeTest, TrackerModulesLoadWithNameAndLength)
         const char *file;
         std::vector<unsigned char> bytes;
         DWORD ctype;
+        const char *title;
     };
     const ModuleCase cases[] = {
-        {"tune.mod", makeMod("mod title"), BASS_CTYPE_MUSIC_MOD},
-        {"tune.xm", makeXm("xm title"), BASS_CTYPE_MUSIC_XM},
+        {"tune.mod", makeMod("mod title"), BASS_CTYPE_MUSIC_MOD, "mod title"},
+        {"tune.xm", makeXm("xm title"), BASS_CTYPE_MUSIC_XM, "xm title"},
+        {"tune.s3m", makeS3m("s3m title"), BASS_CTYPE_MUSIC_S3M, "s3m title"},
+        {"tune.mtm", makeMtm("mtm title"), BASS_CTYPE_MUSIC_MTM, "mtm title"},
+        {"tune.it", makeIt("it title"), BASS_CTYPE_MUSIC_IT, "it title"},
     };
     for (const ModuleCase &c : cases) {
         SCOPED_TRACE(c.file);
@@ -250,7 +254,7 @@ TEST_F(DecodeTest, TrackerModulesLoadWithNameAndLength)
         ASSERT_NE(m, 0u) << BASS_ErrorGetCode();
         const char *name = BASS_ChannelGetTags(m, BASS_TAG_MUSIC_NAME);
         ASSERT_NE(name, nullptr);
-        EXPECT_STREQ(name, std::strstr(c.file, ".mod") ? "mod title" : "xm title");
+        EXPECT_STREQ(name, c.title);
         BASS_CHANNELINFO info {};
         ASSERT_TRUE(BASS_ChannelGetInfo(m, &info));
         EXPECT_EQ(info.ctype, c.ctype);
