@@ -73,8 +73,15 @@ void Mixer::renderBlock(uint64_t mixFrame)
     ended_.clear();
     for (const auto &channel : snapshot_) {
         std::lock_guard lock(channel->mutex());
-        if (!channel->render(mix_.data(), blockFrames_, mixFrame, sink_) &&
-            channel->state() != Channel::State::Playing)
+        bool keep = false;
+        try {
+            keep = channel->render(mix_.data(), blockFrames_, mixFrame, sink_);
+        } catch (...) {
+            // A decoder that fails outright (out of memory) ends its channel,
+            // never the mixer.
+            channel->pause();
+        }
+        if (!keep && channel->state() != Channel::State::Playing)
             ended_.push_back(channel.get());
     }
     if (!ended_.empty()) {
