@@ -147,11 +147,13 @@ size_t readStream(void *state, float *out, size_t frames)
 {
     auto *s = static_cast<FlacStream *>(state);
     size_t done = 0;
+    int idleSteps = 0; // decoder steps in a row that gave no samples (damaged data)
     while (done < frames && !s->failed) {
         const size_t available = s->pending.size() / s->channels - s->pendingRead;
         if (available == 0) {
             const FLAC__StreamDecoderState st = FLAC__stream_decoder_get_state(s->decoder);
-            if (st == FLAC__STREAM_DECODER_END_OF_STREAM || st >= FLAC__STREAM_DECODER_OGG_ERROR)
+            if (st == FLAC__STREAM_DECODER_END_OF_STREAM || st >= FLAC__STREAM_DECODER_OGG_ERROR ||
+                idleSteps++ > 64)
                 break;
             s->pending.clear();
             s->pendingRead = 0;
@@ -159,6 +161,7 @@ size_t readStream(void *state, float *out, size_t frames)
                 break;
             continue;
         }
+        idleSteps = 0;
         const size_t n = available < frames - done ? available : frames - done;
         std::memcpy(out + done * s->channels, s->pending.data() + s->pendingRead * s->channels,
                     n * s->channels * sizeof(float));
@@ -175,9 +178,12 @@ BOOL seekStream(void *state, QWORD frame)
     s->pendingRead = 0;
     s->failed = false;
     if (s->totalFrames != 0 && frame >= s->totalFrames) {
-        // libFLAC refuses the very end; reaching it means nothing is left to play.
-        return frame == s->totalFrames && FLAC__stream_decoder_seek_absolute(s->decoder, frame - 1) &&
-               (s->pending.clear(), true);
+        // libFLAC refuses the very end: seek to the last frame and drop it, so
+        // that nothing is left to play.
+        if (frame != s->totalFrames || !FLAC__stream_decoder_seek_absolute(s->decoder, frame - 1))
+            return FALSE;
+        s->pending.clear();
+        return TRUE;
     }
     if (FLAC__stream_decoder_seek_absolute(s->decoder, frame))
         return TRUE;
