@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 #include <vector>
 
@@ -18,8 +19,12 @@ namespace {
 
 std::string pluginPath()
 {
+    // The build folder holds tests/ (this program) and plugins/.
     const char *build = std::getenv("VORNACLE_BUILD_DIR");
-    return std::string(build != nullptr ? build : "..") + "/plugins/bassflac.so";
+    const std::filesystem::path root =
+        build != nullptr ? std::filesystem::path(build)
+                         : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return (root / "plugins" / "bassflac.so").string();
 }
 
 class PluginTest : public ::testing::Test {
