@@ -2,7 +2,8 @@
 //   audio_bench decode FILE                 decode to float, no device: real-time factor
 //   audio_bench open-length FILE N          StreamCreateFile + GetLength + StreamFree, median ms
 //   audio_bench play-cpu FILE SECONDS       CPU of one file playing on the null device, FFT every 33 ms
-//   audio_bench pause-latency TONE.wav N    channel audio reaching the capture device after Pause
+//   audio_bench pause-latency TONE.wav N    channel audio reaching the capture device after Pause,
+//                                           and the delay from Play to its first sample
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -145,9 +146,10 @@ int pauseLatency(const std::string &tone, int count)
     if (!init(-1))
         return 1;
     std::mt19937 rng(7);
-    std::vector<double> pausedAt;
+    std::vector<double> pausedAt, playedAt;
     for (int i = 0; i < count; ++i) {
         const HSTREAM h = BASS_StreamCreateFile(FALSE, tone.c_str(), 0, 0, 0);
+        playedAt.push_back(since(initTime));
         BASS_ChannelPlay(h, FALSE);
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + rng() % 200));
         BASS_ChannelPause(h);
@@ -161,22 +163,33 @@ int pauseLatency(const std::string &tone, int count)
     std::ifstream f(capture, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::remove(capture);
-    std::vector<double> after;
-    for (double t : pausedAt) {
-        const auto from = static_cast<size_t>(t * 44100);
+    auto sampleAt = [&](size_t frame) {
+        const size_t at = 44 + 4 * frame;
+        if (at + 2 > bytes.size())
+            return 0;
+        return std::abs(static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | bytes[at + 1] << 8));
+    };
+    std::vector<double> after, before;
+    for (size_t k = 0; k < pausedAt.size(); ++k) {
+        // Last tone sample after the pause returned...
+        const auto from = static_cast<size_t>(pausedAt[k] * 44100);
         size_t last = from;
-        for (size_t i = from; i < from + 44100 / 5; ++i) {
-            const size_t at = 44 + 4 * i;
-            if (at + 2 > bytes.size())
-                break;
-            const auto v = static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | bytes[at + 1] << 8);
-            if (std::abs(v) > 300)
+        for (size_t i = from; i < from + 44100 / 5; ++i)
+            if (sampleAt(i) > 300)
                 last = i;
-        }
         after.push_back((static_cast<double>(last) - static_cast<double>(from)) / 44.1);
+        // ...and the first one after the play call.
+        const auto start = static_cast<size_t>(playedAt[k] * 44100);
+        size_t first = start;
+        while (first < start + 44100 / 5 && sampleAt(first) <= 300)
+            ++first;
+        before.push_back((static_cast<double>(first) - static_cast<double>(start)) / 44.1);
     }
     std::sort(after.begin(), after.end());
+    std::sort(before.begin(), before.end());
     std::printf("pause-latency n=%d median_ms=%.1f max_ms=%.1f\n", count, after[after.size() / 2], after.back());
+    std::printf("start-latency n=%d median_ms=%.1f max_ms=%.1f (BASS_ChannelPlay to the first sample heard)\n", count,
+                before[before.size() / 2], before.back());
     return 0;
 }
 

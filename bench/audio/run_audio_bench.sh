@@ -66,5 +66,5 @@ echo "== StreamCreateFile + ChannelGetLength + StreamFree, 5-minute CBR MP3"
 echo "== CPU while one MP3 plays on the null device, FFT every 33 ms, 20 s"
 "$bench" play-cpu long.mp3 20
 
-echo "== pause latency on the capture device"
+echo "== pause latency and start latency on the capture device"
 "$bench" pause-latency tone.wav 20
