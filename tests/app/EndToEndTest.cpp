@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -192,6 +193,11 @@ class PlayerProcess {
   std::optional<int> status_;
 };
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void ExpectCleanExit(PlayerProcess& player) {
   const std::optional<int> status = player.WaitForExit();
   ASSERT_TRUE(status.has_value()) << "the player did not end\n" << player.Log();
@@ -213,15 +219,24 @@ class EndToEnd : public ::testing::Test {
   std::string expected_;
 };
 
-TEST_F(EndToEnd, SigtermClosesTheMainWindowWritesThePlaylistBackAndExitsZero) {
+// SIGTERM (the session ending), SIGINT (Ctrl+C in a terminal) and SIGHUP (the
+// terminal closed) take the main window's close path.
+class EndToEndSignal : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndToEndSignal, ClosesTheMainWindowWritesThePlaylistBackAndExitsZero) {
   PlayerProcess player(sandbox_, {});
   ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
+  const std::string settings = ReadFile(sandbox_.SettingsPath());
 
-  player.Signal(SIGTERM);
+  player.Signal(GetParam());
 
   ExpectCleanExit(player);
   EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected_);
+  EXPECT_EQ(ReadFile(sandbox_.SettingsPath()), settings) << "shutdown writes no setting";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(EndToEnd, CtrlXOnTheMainWindowExitsAndWritesThePlaylistBack) {
   if (!HasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
