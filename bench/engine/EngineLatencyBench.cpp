@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
                 advanceRows.size(), rowsHeard.size());
     report("  gap heard", gaps);
     report("    last sample heard -> its notification (library thread)", endToNotice);
-    report("    last sample heard -> TrackEnded running (UI thread)", noticeToUi);
+    report("    notification -> TrackEnded running (UI thread)", noticeToUi);
     report("    TrackEnded -> next row started (title shown)", uiToStarted);
     report("    started -> its first sample heard", startedToHeard);
 
