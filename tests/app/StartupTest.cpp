@@ -135,6 +135,34 @@ TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFi
   EXPECT_TRUE(dialogs_.Messages().empty()) << "a missing default playlist is no error";
 }
 
+// No output device: the user is told, and the player still comes up with its
+// playlist and settings, and still goes down cleanly.
+TEST_F(Startup, AudioFailureIsReportedAndStartupGoesOn) {
+  const QByteArray device = qgetenv("VORNACLE_AUDIO_DEVICE");
+  qputenv("VORNACLE_AUDIO_DEVICE", "capture:" + QByteArray::fromStdString(sandbox_.Scratch("no-folder/out.wav")));
+  test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
+  sandbox_.Write("playlist.m3u", "#EXTINF:001,One\r\n" + sandbox_.File("one.wav") + "\r\n");
+  sandbox_.WriteSettings("[Vornacle]\r\nVolume=30\r\n");
+  {
+    Program program{QString()};
+
+    EXPECT_FALSE(program.form2().audioStarted());
+    const auto messages = dialogs_.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text, QStringLiteral("Can't initialize digital sound system\r\n(BASS error code: %1)")
+                                    .arg(BASS_ERROR_DRIVER));
+    EXPECT_EQ(program.form2().model().Count(), 1);
+    EXPECT_EQ(program.form1().SliderVol()->value(), 30);
+    EXPECT_EQ(program.form1().STitle()->text(), "Ready");
+
+    program.Exit1Click();
+    EXPECT_EQ(dialogs_.Messages().size(), 1u) << "shutdown went through without a further error";
+    EXPECT_FALSE(program.form1().isVisible());
+  }
+  qputenv("VORNACLE_AUDIO_DEVICE", device);
+}
+
 TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
   struct Case {
     std::string name;
