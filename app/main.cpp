@@ -20,7 +20,9 @@ void onTerminationSignal(int) {
 // SIGTERM, SIGINT and SIGHUP close the main window as the window manager's
 // close would, so the playlist is written back before the program ends.
 void closeOnTerminationSignals(TForm1& mainWindow) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    // Non-blocking, so that the handler never waits on a full socket (only the
+    // first signal is read); not inherited by programs the player starts.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &mainWindow);
     QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow, notifier] {
         char byte;
