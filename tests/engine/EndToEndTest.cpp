@@ -86,15 +86,22 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
         if (text != QLatin1String("Stopped") && !text.startsWith(QLatin1String("Next in"))) titles.append(text);
     EXPECT_EQ(titles, QStringList({QStringLiteral("wav 0:1 "), QStringLiteral("mp3 0:1 "),
                                    QStringLiteral("engine test mod %1 ").arg(moduleLengthBytes)}));
-    // The countdown shows on the streams that are not last: never on the module row.
+    // The position tick counts down on the streams, which are not last; the
+    // module row has no tick and no countdown.
     const qsizetype moduleText = h.display.shown.indexOf(titles.last());
-    for (qsizetype i = moduleText; i < h.display.shown.size(); ++i)
-        EXPECT_FALSE(h.display.shown[i].startsWith(QLatin1String("Next in"))) << h.display.shown[i].toStdString();
+    int countdowns = 0;
+    for (qsizetype i = 0; i < h.display.shown.size(); ++i) {
+        const bool countdown = h.display.shown[i].startsWith(QLatin1String("Next in"));
+        countdowns += countdown;
+        EXPECT_FALSE(countdown && i > moduleText) << h.display.shown[i].toStdString();
+    }
+    EXPECT_GT(countdowns, 0);
 
     // ---- what was heard
     const Heard heard = readCapture(capture);
     ASSERT_EQ(heard.rate, 44100);
-    const std::vector<HeardPart> heardParts = partsByPitch(heard, {parts[0].frequency, parts[1].frequency, parts[2].frequency});
+    const std::vector<HeardPart> heardParts =
+        partsByPitch(heard, {parts[0].frequency, parts[1].frequency, parts[2].frequency});
     ASSERT_EQ(heardParts.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         const Part& part = parts[i];
@@ -111,10 +118,6 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     // Silence after the last part until the device closed.
     EXPECT_GT(heard.seconds(heard.mono.size() - heardParts.back().end), 0.3);
 }
-
-}  // namespace
-
-namespace {
 
 // A window that takes its time to repaint the state picture (as a real one may)
 // must not let the new row's first blocks through at another volume: each
