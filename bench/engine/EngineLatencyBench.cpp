@@ -45,7 +45,8 @@ void report(const char* what, const std::vector<double>& values) {
         return;
     }
     const Stats s = stats(values);
-    std::printf("%-58s median %7.1f ms   min %7.1f   max %7.1f   (n=%zu)\n", what, s.median, s.min, s.max, values.size());
+    std::printf("%-58s median %7.1f ms   min %7.1f   max %7.1f   (n=%zu)\n", what, s.median, s.min,
+                s.max, values.size());
 }
 
 void pause(int milliseconds) {
@@ -141,7 +142,8 @@ int coldCalls(const QString& file) {
 
 // Runs this program `times` times with `arguments`; the numbers of each line
 // that begins with `tag`, per column.
-std::vector<std::vector<double>> runChildren(int times, const QStringList& arguments, const QByteArray& tag) {
+std::vector<std::vector<double>> runChildren(int times, const QStringList& arguments,
+                                             const QByteArray& tag) {
     std::vector<std::vector<double>> columns;
     for (int i = 0; i < times; ++i) {
         QProcess child;
@@ -150,7 +152,8 @@ std::vector<std::vector<double>> runChildren(int times, const QStringList& argum
         const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
         if (fields.size() < 2 || fields[0] != tag) continue;
         columns.resize(static_cast<size_t>(fields.size() - 1));
-        for (qsizetype f = 1; f < fields.size(); ++f) columns[static_cast<size_t>(f - 1)].push_back(fields[f].toDouble());
+        for (qsizetype f = 1; f < fields.size(); ++f)
+            columns[static_cast<size_t>(f - 1)].push_back(fields[f].toDouble());
     }
     return columns;
 }
@@ -159,8 +162,10 @@ std::vector<std::vector<double>> runChildren(int times, const QStringList& argum
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc > 2 && QByteArray(argv[1]) == "--cold") return coldRun(QString::fromLocal8Bit(argv[2]));
-    if (argc > 2 && QByteArray(argv[1]) == "--cold-calls") return coldCalls(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && QByteArray(argv[1]) == "--cold")
+        return coldRun(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && QByteArray(argv[1]) == "--cold-calls")
+        return coldCalls(QString::fromLocal8Bit(argv[2]));
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
 
     EngineHarness h;
@@ -170,17 +175,20 @@ int main(int argc, char** argv) {
     const QString longMp3 = makeMp3(h, QStringLiteral("long"), 240.0, 1000.0);
     std::vector<QString> advanceRows;
     for (int i = 0; i <= runs; ++i)
-        advanceRows.push_back(makeMp3(h, QStringLiteral("row%1").arg(i), 0.5, i % 2 ? 880.0 : 440.0));
+        advanceRows.push_back(
+            makeMp3(h, QStringLiteral("row%1").arg(i), 0.5, i % 2 ? 880.0 : 440.0));
 
     const QString capture = h.file(QStringLiteral("heard.wav"));
     CaptureClock clock;
     if (!openCapture(h, capture, clock)) return 1;
     BASS_INFO info{};
     BASS_GetInfo(&info);
-    std::printf("capture device: buffer %u ms, clock start known to +-%.2f ms\n", info.latency, clock.uncertaintyMs);
+    std::printf("capture device: buffer %u ms, clock start known to +-%.2f ms\n", info.latency,
+                clock.uncertaintyMs);
 
     // ---- double-click to first sample
-    std::vector<Latency> latencies = {{QStringLiteral("3 s MP3"), {}, {}}, {QStringLiteral("4 min MP3 (3.8 MB)"), {}, {}}};
+    std::vector<Latency> latencies = {{QStringLiteral("3 s MP3"), {}, {}},
+                                      {QStringLiteral("4 min MP3 (3.8 MB)"), {}, {}}};
     const QString files[] = {shortMp3, longMp3};
     for (int f = 0; f < 2; ++f) {
         h.rows.rows.clear();
@@ -202,7 +210,8 @@ int main(int argc, char** argv) {
 
     // ---- auto-advance: rows of 0.5 s alternating between two pitches
     h.rows.rows.clear();
-    for (int i = 0; i <= runs; ++i) h.addRow(QStringLiteral("row%1").arg(i), advanceRows[static_cast<size_t>(i)]);
+    for (int i = 0; i <= runs; ++i)
+        h.addRow(QStringLiteral("row%1").arg(i), advanceRows[static_cast<size_t>(i)]);
     std::vector<Clock::time_point> stopsShown, titlesShown;
     h.display.fault = [&](const QString& call, const QString& text) {
         if (call != QLatin1String("showText")) return;
@@ -222,8 +231,9 @@ int main(int argc, char** argv) {
     pause(150);
     h.rows.selectRow(0);
     h.engine.list1dbl();
-    EngineHarness::waitFor([&] { return titlesShown.size() == advanceRows.size() && h.engine.currentChannel() == 0; },
-                           static_cast<int>(advanceRows.size()) * 1500 + 5000);
+    EngineHarness::waitFor(
+        [&] { return titlesShown.size() == advanceRows.size() && h.engine.currentChannel() == 0; },
+        static_cast<int>(advanceRows.size()) * 1500 + 5000);
     h.display.fault = nullptr;
     pause(200);
     BASS_Free();
@@ -232,7 +242,8 @@ int main(int argc, char** argv) {
     const Heard heard = readCapture(capture);
     const auto frameOf = [&](Clock::time_point t) { return frameAt(clock, t, heard.rate); };
     const auto timeOf = [&](std::size_t frame) {
-        return clock.start + std::chrono::nanoseconds(static_cast<long long>(frame * 1e9 / heard.rate));
+        return clock.start +
+               std::chrono::nanoseconds(static_cast<long long>(frame * 1e9 / heard.rate));
     };
     std::printf("\nfrom a double-click on a row to the first audible sample (|x| > 0.002)\n");
     for (const Latency& l : latencies) {
@@ -253,7 +264,8 @@ int main(int argc, char** argv) {
 
     const std::vector<HeardPart> parts = partsByPitch(heard, {440.0, 880.0});
     // The latency runs come first (1000 Hz, nearest to 880): keep the last rows only.
-    const std::size_t advanceStart = frameOf(titlesShown.empty() ? Clock::now() : titlesShown.front());
+    const std::size_t advanceStart =
+        frameOf(titlesShown.empty() ? Clock::now() : titlesShown.front());
     std::vector<HeardPart> rowsHeard;
     for (const HeardPart& p : parts)
         if (p.begin >= advanceStart) rowsHeard.push_back(p);
@@ -261,15 +273,18 @@ int main(int argc, char** argv) {
     std::lock_guard lock(endsMutex);
     for (std::size_t i = 0; i + 1 < rowsHeard.size(); ++i) {
         gaps.push_back((rowsHeard[i + 1].begin - rowsHeard[i].end) * 1000.0 / heard.rate);
-        if (i < endsNotified.size() && 1 + 2 * i < stopsShown.size() && i + 1 < titlesShown.size()) {
+        if (i < endsNotified.size() && 1 + 2 * i < stopsShown.size() &&
+            i + 1 < titlesShown.size()) {
             endToNotice.push_back(ms(endsNotified[i] - timeOf(rowsHeard[i].end)));
             noticeToUi.push_back(ms(stopsShown[1 + 2 * i] - endsNotified[i]));
             uiToStarted.push_back(ms(titlesShown[i + 1] - stopsShown[1 + 2 * i]));
             startedToHeard.push_back(ms(timeOf(rowsHeard[i + 1].begin) - titlesShown[i + 1]));
         }
     }
-    std::printf("\nauto-advance: last sample of a row to the first of the next (%zu rows of 0.5 s MP3, %zu heard)\n",
-                advanceRows.size(), rowsHeard.size());
+    std::printf(
+        "\nauto-advance: last sample of a row to the first of the next (%zu rows of 0.5 s MP3, %zu "
+        "heard)\n",
+        advanceRows.size(), rowsHeard.size());
     report("  gap heard", gaps);
     report("    last sample heard -> its notification (library thread)", endToNotice);
     report("    notification -> TrackEnded running (UI thread)", noticeToUi);

@@ -53,9 +53,11 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     qint64 moduleLengthBytes = -1;
     bool positionTickDuringModule = true;
     h.display.fault = [&](const QString& call, const QString& text) {
-        if (call == QLatin1String("showText") && text.startsWith(QLatin1String("engine test mod"))) {
+        if (call == QLatin1String("showText") &&
+            text.startsWith(QLatin1String("engine test mod"))) {
             moduleStarted = true;
-            moduleLengthBytes = static_cast<qint64>(BASS_ChannelGetLength(h.engine.currentChannel()));
+            moduleLengthBytes =
+                static_cast<qint64>(BASS_ChannelGetLength(h.engine.currentChannel()));
         }
         if (call == QLatin1String("setStatePicture") && moduleStarted)
             positionTickDuringModule = h.display.timers.count(TimerId::Position) > 0;
@@ -63,7 +65,8 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
 
     h.rows.selectRow(0);
     h.engine.list1dbl();
-    ASSERT_TRUE(EngineHarness::waitFor([&] { return moduleStarted && h.engine.currentChannel() == 0; }, 20000));
+    ASSERT_TRUE(EngineHarness::waitFor(
+        [&] { return moduleStarted && h.engine.currentChannel() == 0; }, 20000));
     const int textsAtEnd = static_cast<int>(h.display.shown.size());
     EngineHarness::waitFor([] { return false; }, 400);  // nothing more starts; silence is heard
     ASSERT_TRUE(BASS_Free());
@@ -83,7 +86,8 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     EXPECT_NEAR(moduleLengthBytes / (44100.0 * 4), modRows * kModRowSeconds, 0.03);
     QStringList titles;
     for (const QString& text : h.display.shown)
-        if (text != QLatin1String("Stopped") && !text.startsWith(QLatin1String("Next in"))) titles.append(text);
+        if (text != QLatin1String("Stopped") && !text.startsWith(QLatin1String("Next in")))
+            titles.append(text);
     EXPECT_EQ(titles, QStringList({QStringLiteral("wav 0:1 "), QStringLiteral("mp3 0:1 "),
                                    QStringLiteral("engine test mod %1 ").arg(moduleLengthBytes)}));
     // The position tick counts down on the streams, which are not last; the
@@ -136,11 +140,13 @@ TEST(EngineEndToEnd, NewRowIsHeardAtTheSliderVolumeFromItsFirstSample) {
                        .applyEqualizer =
                            [&] {
                                equalizerSawPlayingChannel =
-                                   BASS_ChannelIsActive(h.engine.currentChannel()) == BASS_ACTIVE_PLAYING;
+                                   BASS_ChannelIsActive(h.engine.currentChannel()) ==
+                                   BASS_ACTIVE_PLAYING;
                            },
                        .readTrackInfo = {},
                        .errorBox = {}});
-    writeToneWav(h.file(QStringLiteral("t.wav")), {.seconds = 0.5, .frequency = 440.0, .amplitude = 0.8});
+    writeToneWav(h.file(QStringLiteral("t.wav")),
+                 {.seconds = 0.5, .frequency = 440.0, .amplitude = 0.8});
     writeSineMod(h.file(QStringLiteral("m.mod")), QStringLiteral("m"), 4);
     h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
     h.addRow(QStringLiteral("m"), h.file(QStringLiteral("m.mod")));
@@ -163,7 +169,8 @@ TEST(EngineEndToEnd, NewRowIsHeardAtTheSliderVolumeFromItsFirstSample) {
     const HeardPart& wav = parts[0];
     // 0.8 x 0.25 peak: every 10 ms window of the row peaks at 0.2.
     for (std::size_t at = wav.begin; at + 441 <= wav.end; at += 441)
-        ASSERT_NEAR(peakOf(at, at + 441), 0.2, 0.01) << "at " << heard.seconds(at - wav.begin) << " s into the row";
+        ASSERT_NEAR(peakOf(at, at + 441), 0.2, 0.01)
+            << "at " << heard.seconds(at - wav.begin) << " s into the row";
     // The module row too: its first 10 ms no louder than the rest.
     const HeardPart& mod = parts[1];
     const float firstPeak = peakOf(mod.begin, mod.begin + 441);

@@ -36,7 +36,8 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 QString makeEntry(EngineHarness& h, Entry entry) {
     switch (entry) {
-        case Entry::MissingFile: return h.file(QStringLiteral("missing.mp3"));
+        case Entry::MissingFile:
+            return h.file(QStringLiteral("missing.mp3"));
         case Entry::RandomBytes: {
             std::mt19937 random(4);
             QByteArray bytes(8192, '\0');
@@ -44,8 +45,10 @@ QString makeEntry(EngineHarness& h, Entry entry) {
             writeBytes(h.file(QStringLiteral("noise.mp3")), bytes);
             return h.file(QStringLiteral("noise.mp3"));
         }
-        case Entry::InternetAddress: return QStringLiteral("http://127.0.0.1:9/stream.mp3");
-        case Entry::GoodWav: break;
+        case Entry::InternetAddress:
+            return QStringLiteral("http://127.0.0.1:9/stream.mp3");
+        case Entry::GoodWav:
+            break;
     }
     writeToneWav(h.file(QStringLiteral("good.wav")), {.seconds = 1.0});
     return h.file(QStringLiteral("good.wav"));
@@ -61,7 +64,8 @@ TEST_P(EngineFailure, RowThatCannotPlayShowsTheErrorAndLeavesThePlayerStopped) {
     if (c.audio == Audio::Started) {
         ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
     } else if (c.audio == Audio::FailedInit) {
-        ASSERT_FALSE(h.startAudio(QStringLiteral("capture:") + h.file(QStringLiteral("no/such/folder/heard.wav"))));
+        ASSERT_FALSE(h.startAudio(QStringLiteral("capture:") +
+                                  h.file(QStringLiteral("no/such/folder/heard.wav"))));
     }
     writeToneWav(h.file(QStringLiteral("playing.wav")), {.seconds = 3.0});
     h.addRow(QStringLiteral("playing"), h.file(QStringLiteral("playing.wav")));
@@ -89,7 +93,9 @@ TEST_P(EngineFailure, RowThatCannotPlayShowsTheErrorAndLeavesThePlayerStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EngineFailure, ::testing::ValuesIn(kFailures),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return info.param.name;
+                         });
 
 class EngineFailureHandling : public ::testing::Test {
 protected:
@@ -124,7 +130,8 @@ TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingThe
     ASSERT_EQ(h.rows.playingRows(), std::vector<int>{0});
     int failures = 0;
     h.display.fault = [&failures](const QString& call, const QString&) {
-        if (call == QLatin1String("setStatePicture") && failures++ == 0) throw std::runtime_error("picture missing");
+        if (call == QLatin1String("setStatePicture") && failures++ == 0)
+            throw std::runtime_error("picture missing");
     };
     const int idleDraws = h.display.idleDraws;
 
@@ -138,7 +145,8 @@ TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingThe
     h.rows.selectRow(1);
     h.engine.list1dbl();
     EXPECT_TRUE(h.errors.empty());
-    EXPECT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+    EXPECT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()),
+              static_cast<DWORD>(BASS_ACTIVE_PLAYING));
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("B 0:3 "));
 }
 

@@ -30,7 +30,7 @@ void trackEnds(EngineHarness& h) { h.engine.TrackEnded(h.engine.currentChannel()
 const Scenario kScenarios[] = {
     {"next_after_rows_removed", 3,
      [](EngineHarness& h) {
-         doubleClick(h, 2);  // C
+         doubleClick(h, 2);    // C
          h.rows.removeRow(1);  // A C: the current-track index 2 is past the end
          h.rows.selectRow(0);
          h.engine.NextBtnClick();
@@ -47,7 +47,7 @@ const Scenario kScenarios[] = {
      "D"},
     {"end_after_rows_removed", 3,
      [](EngineHarness& h) {
-         doubleClick(h, 2);  // C
+         doubleClick(h, 2);    // C
          h.rows.removeRow(2);  // A B, the playing row is gone
          h.rows.selectRow(0);
          trackEnds(h);
@@ -55,7 +55,7 @@ const Scenario kScenarios[] = {
      "B"},
     {"end_after_last_row_ended_with_an_earlier_row_clicked", 3,
      [](EngineHarness& h) {
-         doubleClick(h, 2);  // C
+         doubleClick(h, 2);    // C
          h.rows.selectRow(0);  // a single click on A
          trackEnds(h);         // stays on C, now selected
      },
@@ -124,7 +124,8 @@ TEST_P(EngineNavigation, StaysInsideTheList) {
         EXPECT_EQ(h.rows.title(row), QString::fromLatin1(s.playing));
         EXPECT_EQ(h.rows.selected, row);
         EXPECT_EQ(h.rows.playingRows(), std::vector<int>{row});
-        EXPECT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+        EXPECT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()),
+                  static_cast<DWORD>(BASS_ACTIVE_PLAYING));
         EXPECT_EQ(h.display.shown.last(), QString::fromLatin1(s.playing) + QStringLiteral(" 0:3 "));
     } else {
         EXPECT_EQ(h.engine.currentChannel(), 0u);
@@ -134,6 +135,8 @@ TEST_P(EngineNavigation, StaysInsideTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EngineNavigation, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

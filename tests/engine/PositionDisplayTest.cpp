@@ -12,7 +12,9 @@ using namespace enginetest;
 namespace {
 
 // Small files of any length: 8 kHz, mono, 8 bits, so lengths are exact.
-Tone exactLength(double seconds) { return {.seconds = seconds, .rate = 8000, .channels = 1, .bits = 8}; }
+Tone exactLength(double seconds) {
+    return {.seconds = seconds, .rate = 8000, .channels = 1, .bits = 8};
+}
 
 struct LengthCase {
     double seconds;
@@ -35,13 +37,15 @@ TEST_P(EngineLengthDisplay, TitleShowsMinutesAndSecondsAndSliderRangeIsRounded) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, EngineLengthDisplay,
-                         ::testing::Values(LengthCase{59.6, 60, "Track 0:59 "}, LengthCase{60.5, 60, "Track 1:0 "},
-                                           LengthCase{61.5, 62, "Track 1:1 "}, LengthCase{2.5, 2, "Track 0:2 "},
+                         ::testing::Values(LengthCase{59.6, 60, "Track 0:59 "},
+                                           LengthCase{60.5, 60, "Track 1:0 "},
+                                           LengthCase{61.5, 62, "Track 1:1 "},
+                                           LengthCase{2.5, 2, "Track 0:2 "},
                                            LengthCase{125.0, 125, "Track 2:5 "}));
 
 struct CountdownCase {
     const char* name;
-    int playedRow;        // of the rows "first" and "second"
+    int playedRow;  // of the rows "first" and "second"
     QStringList countdown;
 };
 
@@ -66,7 +70,8 @@ TEST_P(EngineCountdown, LastSecondsCountDownUnlessTheRowIsTheLast) {
 
     QStringList elapsedAtChanges;
     for (int tick = 0; tick * 0.09 <= 66.0; ++tick) {
-        ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, tick * 0.09)));
+        ASSERT_TRUE(
+            BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, tick * 0.09)));
         const int before = h.display.positionValue;
         h.engine.PositionTick();
         if (h.display.positionValue != before) elapsedAtChanges.append(h.display.elapsed);
@@ -90,10 +95,12 @@ TEST_P(EngineCountdown, LastSecondsCountDownUnlessTheRowIsTheLast) {
 INSTANTIATE_TEST_SUITE_P(Rows, EngineCountdown,
                          ::testing::Values(CountdownCase{"not_last",
                                                          0,
-                                                         {"Next in 5", "Next in 4", "Next in 3", "Next in 2",
-                                                          "Next in 1", "Next in 0"}},
+                                                         {"Next in 5", "Next in 4", "Next in 3",
+                                                          "Next in 2", "Next in 1", "Next in 0"}},
                                            CountdownCase{"last", 1, {}}),
-                         [](const ::testing::TestParamInfo<CountdownCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CountdownCase>& info) {
+                             return info.param.name;
+                         });
 
 // While the user holds the position thumb, the tick leaves the slider alone.
 TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {

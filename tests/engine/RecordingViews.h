@@ -46,21 +46,21 @@ public:
     void setPausedMark(bool on) override;
     bool repeatMark() const override { return repeat; }
 
-    QStringList shown;              // every text shown, in order
-    QString caption;                // the main window's caption
+    QStringList shown;  // every text shown, in order
+    QString caption;    // the main window's caption
     bool banner = false;
     State state = State::Stopped;
     QString elapsed = QStringLiteral("0:00");
     QString channelText;
-    QStringList channelTexts;       // every channel-count text, in order
+    QStringList channelTexts;  // every channel-count text, in order
     int positionMax = 100;
     int positionValue = 0;
     int volumeValue = 200;
-    std::map<int, int> timers;      // running timer id -> interval (ms)
+    std::map<int, int> timers;  // running timer id -> interval (ms)
     bool paused = false;
     bool repeat = false;
     int idleDraws = 0;
-    int callsOffThread = 0;         // calls not made on the thread that created the display
+    int callsOffThread = 0;  // calls not made on the thread that created the display
     int calls = 0;
     FaultHook fault;
 

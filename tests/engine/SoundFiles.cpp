@@ -45,10 +45,13 @@ void writeToneWav(const QString& path, const Tone& tone) {
     QByteArray data;
     data.reserve(static_cast<qsizetype>(frames * blockAlign));
     for (quint32 i = 0; i < frames; ++i) {
-        const double v = tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * i / tone.rate);
+        const double v =
+            tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * i / tone.rate);
         for (int c = 0; c < tone.channels; ++c) {
-            if (tone.bits == 8) data.append(static_cast<char>(std::lround(v * 127) + 128));
-            else le16(data, static_cast<quint32>(static_cast<qint32>(std::lround(v * 32767))));
+            if (tone.bits == 8)
+                data.append(static_cast<char>(std::lround(v * 127) + 128));
+            else
+                le16(data, static_cast<quint32>(static_cast<qint32>(std::lround(v * 32767))));
         }
     }
     QByteArray wav("RIFF");
@@ -69,8 +72,10 @@ void writeToneWav(const QString& path, const Tone& tone) {
 
 void encodeMp3(const QString& wav, const QString& mp3) {
     QProcess lame;
-    lame.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
-    if (!lame.waitForFinished(30000) || lame.exitStatus() != QProcess::NormalExit || lame.exitCode() != 0)
+    lame.start(QStringLiteral("lame"),
+               {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
+    if (!lame.waitForFinished(30000) || lame.exitStatus() != QProcess::NormalExit ||
+        lame.exitCode() != 0)
         throw std::runtime_error("lame failed on " + wav.toStdString());
 }
 
@@ -87,15 +92,15 @@ void writeSineMod(const QString& path, const QString& name, int rows) {
     for (int s = 0; s < 31; ++s) {
         const bool used = s == 0;
         field(m, used ? QByteArray("sine") : QByteArray(), 22);
-        be16(m, used ? kCycleBytes / 2 : 0);  // length in words
-        m.append('\0');                         // finetune
+        be16(m, used ? kCycleBytes / 2 : 0);         // length in words
+        m.append('\0');                              // finetune
         m.append(static_cast<char>(used ? 64 : 0));  // volume
-        be16(m, 0);                             // loop start
-        be16(m, used ? kCycleBytes / 2 : 1);    // loop length (1: no loop)
+        be16(m, 0);                                  // loop start
+        be16(m, used ? kCycleBytes / 2 : 1);         // loop length (1: no loop)
     }
-    m.append('\1');                 // song length: one order
+    m.append('\1');                    // song length: one order
     m.append(static_cast<char>(127));  // restart byte
-    m.append(QByteArray(128, '\0'));  // order table: pattern 0
+    m.append(QByteArray(128, '\0'));   // order table: pattern 0
     m.append("M.K.");
     for (int row = 0; row < 64; ++row) {
         for (int ch = 0; ch < 4; ++ch) {
@@ -110,13 +115,15 @@ void writeSineMod(const QString& path, const QString& name, int rows) {
         }
     }
     for (int i = 0; i < kCycleBytes; ++i)
-        m.append(static_cast<char>(std::lround(100 * std::sin(2 * std::numbers::pi * i / kCycleBytes))));
+        m.append(
+            static_cast<char>(std::lround(100 * std::sin(2 * std::numbers::pi * i / kCycleBytes))));
     writeBytes(path, m);
 }
 
 Heard readCapture(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no capture " + path.toStdString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no capture " + path.toStdString());
     const QByteArray bytes = file.readAll();
     const auto u32 = [&](qsizetype at) {
         return static_cast<quint32>(static_cast<quint8>(bytes[at])) |
@@ -130,7 +137,9 @@ Heard readCapture(const QString& path) {
     heard.rate = static_cast<int>(u32(24));
     const qsizetype dataBytes = std::min<qsizetype>(u32(40), bytes.size() - 44);
     const auto* pcm = reinterpret_cast<const uchar*>(bytes.constData() + 44);
-    const auto sample = [&](qsizetype i) { return static_cast<qint16>(pcm[2 * i] | pcm[2 * i + 1] << 8) / 32768.0f; };
+    const auto sample = [&](qsizetype i) {
+        return static_cast<qint16>(pcm[2 * i] | pcm[2 * i + 1] << 8) / 32768.0f;
+    };
     heard.mono.resize(static_cast<std::size_t>(dataBytes / 4));
     for (std::size_t f = 0; f < heard.mono.size(); ++f) {
         const auto i = static_cast<qsizetype>(2 * f);
@@ -139,12 +148,15 @@ Heard readCapture(const QString& path) {
     return heard;
 }
 
-std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames) {
+std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold,
+                                std::size_t bridgeFrames) {
     std::vector<SoundRun> runs;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (std::fabs(samples[i]) <= threshold) continue;
-        if (!runs.empty() && i - runs.back().end <= bridgeFrames) runs.back().end = i + 1;
-        else runs.push_back({i, i + 1});
+        if (!runs.empty() && i - runs.back().end <= bridgeFrames)
+            runs.back().end = i + 1;
+        else
+            runs.push_back({i, i + 1});
     }
     return runs;
 }
@@ -157,7 +169,9 @@ std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double
         const double hz = zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate);
         std::size_t pitch = 0;
         for (std::size_t i = 1; i < frequencies.size(); ++i)
-            if (std::fabs(std::log(hz / frequencies[i])) < std::fabs(std::log(hz / frequencies[pitch]))) pitch = i;
+            if (std::fabs(std::log(hz / frequencies[i])) <
+                std::fabs(std::log(hz / frequencies[pitch])))
+                pitch = i;
         if (parts.empty() || parts.back().pitch != pitch) {
             parts.push_back({.pitch = pitch, .begin = run.begin});
             longest = 0;
@@ -169,7 +183,8 @@ std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double
         if (length > longest) {
             longest = length;
             const std::size_t edge = std::min<std::size_t>(length / 4, heard.rate / 10);
-            part.frequency = zeroCrossingHz(heard.mono, run.begin + edge, run.end - edge, heard.rate);
+            part.frequency =
+                zeroCrossingHz(heard.mono, run.begin + edge, run.end - edge, heard.rate);
             part.rms = rms(heard.mono, run.begin + edge, run.end - edge);
         }
     }
@@ -182,10 +197,13 @@ double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end
     return end > begin ? std::sqrt(sum / static_cast<double>(end - begin)) : 0.0;
 }
 
-double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate) {
+double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end,
+                      int rate) {
     int crossings = 0;
-    for (std::size_t i = begin + 1; i < end; ++i) crossings += samples[i - 1] < 0 && samples[i] >= 0;
-    return end > begin ? crossings * static_cast<double>(rate) / static_cast<double>(end - begin) : 0.0;
+    for (std::size_t i = begin + 1; i < end; ++i)
+        crossings += samples[i - 1] < 0 && samples[i] >= 0;
+    return end > begin ? crossings * static_cast<double>(rate) / static_cast<double>(end - begin)
+                       : 0.0;
 }
 
 std::size_t firstAbove(const std::vector<float>& samples, float threshold, std::size_t from) {

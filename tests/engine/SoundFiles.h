@@ -15,7 +15,7 @@ struct Tone {
     double amplitude = 0.5;
     int rate = 44100;
     int channels = 2;
-    int bits = 16;              // 8 (unsigned) or 16
+    int bits = 16;  // 8 (unsigned) or 16
 };
 
 void writeToneWav(const QString& path, const Tone& tone);
@@ -44,7 +44,8 @@ struct SoundRun {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
-std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold, std::size_t bridgeFrames);
+std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float threshold,
+                                std::size_t bridgeFrames);
 // One part of what was heard: consecutive stretches of sound at one pitch. A
 // stretch is split when the mixer falls behind on a loaded machine (the device
 // then plays silence meanwhile); the pieces of one part are joined again here.
@@ -59,7 +60,8 @@ struct HeardPart {
 std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies);
 double rms(const std::vector<float>& samples, std::size_t begin, std::size_t end);
 // Frequency from the count of upward zero crossings over [begin, end).
-double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end, int rate);
+double zeroCrossingHz(const std::vector<float>& samples, std::size_t begin, std::size_t end,
+                      int rate);
 // Index of the first sample from `from` on whose magnitude exceeds threshold; npos when none.
 std::size_t firstAbove(const std::vector<float>& samples, float threshold, std::size_t from = 0);
 constexpr std::size_t npos = static_cast<std::size_t>(-1);

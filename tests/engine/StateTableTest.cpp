@@ -16,29 +16,50 @@ namespace {
 // StoppedMarked: stopped with the paused mark left set (paused, then a row
 // double-clicked, then Stop).
 enum class Start { Stopped, Playing, Paused, StoppedMarked };
-enum class Command { Play, Stop, Pause, Next, Previous, DoubleClickRow2, EndOfTrack, EndOfEarlierChannel };
+enum class Command {
+    Play,
+    Stop,
+    Pause,
+    Next,
+    Previous,
+    DoubleClickRow2,
+    EndOfTrack,
+    EndOfEarlierChannel
+};
 // What the engine's channel is after the command, against the one before it.
 enum class Channel { Unchanged, New, None };
 
 const char* name(Start s) {
     switch (s) {
-        case Start::Stopped: return "stopped";
-        case Start::Playing: return "playing";
-        case Start::Paused: return "paused";
-        case Start::StoppedMarked: return "stopped_with_paused_mark";
+        case Start::Stopped:
+            return "stopped";
+        case Start::Playing:
+            return "playing";
+        case Start::Paused:
+            return "paused";
+        case Start::StoppedMarked:
+            return "stopped_with_paused_mark";
     }
     return "?";
 }
 const char* name(Command c) {
     switch (c) {
-        case Command::Play: return "Play";
-        case Command::Stop: return "Stop";
-        case Command::Pause: return "Pause";
-        case Command::Next: return "Next";
-        case Command::Previous: return "Previous";
-        case Command::DoubleClickRow2: return "double-click row 2";
-        case Command::EndOfTrack: return "end of track";
-        case Command::EndOfEarlierChannel: return "end of an earlier channel";
+        case Command::Play:
+            return "Play";
+        case Command::Stop:
+            return "Stop";
+        case Command::Pause:
+            return "Pause";
+        case Command::Next:
+            return "Next";
+        case Command::Previous:
+            return "Previous";
+        case Command::DoubleClickRow2:
+            return "double-click row 2";
+        case Command::EndOfTrack:
+            return "end of track";
+        case Command::EndOfEarlierChannel:
+            return "end of an earlier channel";
     }
     return "?";
 }
@@ -48,12 +69,12 @@ struct Case {
     Command command;
     bool nothingHappens;  // no view is touched and nothing changes
     Channel channel;
-    DWORD active;         // BASS_ChannelIsActive of the current channel (0: none)
-    int row;              // current track = selected row = the row marked 5 (-1: no marker)
+    DWORD active;  // BASS_ChannelIsActive of the current channel (0: none)
+    int row;       // current track = selected row = the row marked 5 (-1: no marker)
     bool pausedMark;
     State picture;
-    const char* text;     // last text shown
-    bool ticks;           // position and spectrum ticks running
+    const char* text;  // last text shown
+    bool ticks;        // position and spectrum ticks running
 };
 
 constexpr DWORD kPlaying = BASS_ACTIVE_PLAYING;
@@ -61,44 +82,48 @@ constexpr DWORD kPaused = BASS_ACTIVE_PAUSED;
 
 // Rows A, B, C of 3 s each. Before the command row A was played and then row B
 // double-clicked; "stopped" then pressed Stop, "paused" pressed Pause.
+// clang-format off
 const Case kCases[] = {
-    // start, command, nothing, channel, active, row, mark, picture, text, ticks
-    {Start::Stopped, Command::Play, false, Channel::New, kPlaying, 1, false, State::Playing, "B 0:3 ", true},
-    {Start::Playing, Command::Play, false, Channel::New, kPlaying, 1, false, State::Playing, "B 0:3 ", true},
-    {Start::Paused, Command::Play, false, Channel::New, kPlaying, 1, true, State::Playing, "B 0:3 ", true},
+    // start               command                        nothing channel             active    row mark   picture          text       ticks
+    {Start::Stopped,       Command::Play,                 false, Channel::New,       kPlaying,  1, false, State::Playing, "B 0:3 ",  true},
+    {Start::Playing,       Command::Play,                 false, Channel::New,       kPlaying,  1, false, State::Playing, "B 0:3 ",  true},
+    {Start::Paused,        Command::Play,                 false, Channel::New,       kPlaying,  1, true,  State::Playing, "B 0:3 ",  true},
 
-    {Start::Stopped, Command::Stop, true, Channel::None, 0, -1, false, State::Stopped, "Stopped", false},
-    {Start::Playing, Command::Stop, false, Channel::None, 0, -1, false, State::Stopped, "Stopped", false},
-    {Start::Paused, Command::Stop, true, Channel::Unchanged, kPaused, 1, true, State::Paused, "Paused", true},
+    {Start::Stopped,       Command::Stop,                 true,  Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
+    {Start::Playing,       Command::Stop,                 false, Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
+    {Start::Paused,        Command::Stop,                 true,  Channel::Unchanged, kPaused,   1, true,  State::Paused,  "Paused",  true},
 
-    {Start::Stopped, Command::Pause, true, Channel::None, 0, -1, false, State::Stopped, "Stopped", false},
-    {Start::Playing, Command::Pause, false, Channel::Unchanged, kPaused, 1, true, State::Paused, "Paused", true},
-    {Start::Paused, Command::Pause, false, Channel::Unchanged, kPlaying, 1, false, State::Playing, "B 0:3 ", true},
+    {Start::Stopped,       Command::Pause,                true,  Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
+    {Start::Playing,       Command::Pause,                false, Channel::Unchanged, kPaused,   1, true,  State::Paused,  "Paused",  true},
+    {Start::Paused,        Command::Pause,                false, Channel::Unchanged, kPlaying,  1, false, State::Playing, "B 0:3 ",  true},
 
     // Nothing to resume: the toggle only clears the mark, the display stays stopped.
-    {Start::StoppedMarked, Command::Pause, false, Channel::None, 0, -1, false, State::Stopped, "Stopped", false},
-    {Start::StoppedMarked, Command::Play, false, Channel::New, kPlaying, 1, true, State::Playing, "B 0:3 ", true},
+    {Start::StoppedMarked, Command::Pause,                false, Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
+    {Start::StoppedMarked, Command::Play,                 false, Channel::New,       kPlaying,  1, true,  State::Playing, "B 0:3 ",  true},
 
-    {Start::Stopped, Command::Next, false, Channel::New, kPlaying, 2, false, State::Playing, "C 0:3 ", true},
-    {Start::Playing, Command::Next, false, Channel::New, kPlaying, 2, false, State::Playing, "C 0:3 ", true},
-    {Start::Paused, Command::Next, false, Channel::New, kPlaying, 2, true, State::Playing, "C 0:3 ", true},
+    {Start::Stopped,       Command::Next,                 false, Channel::New,       kPlaying,  2, false, State::Playing, "C 0:3 ",  true},
+    {Start::Playing,       Command::Next,                 false, Channel::New,       kPlaying,  2, false, State::Playing, "C 0:3 ",  true},
+    {Start::Paused,        Command::Next,                 false, Channel::New,       kPlaying,  2, true,  State::Playing, "C 0:3 ",  true},
 
-    {Start::Stopped, Command::Previous, false, Channel::New, kPlaying, 0, false, State::Playing, "A 0:3 ", true},
-    {Start::Playing, Command::Previous, false, Channel::New, kPlaying, 0, false, State::Playing, "A 0:3 ", true},
-    {Start::Paused, Command::Previous, false, Channel::New, kPlaying, 0, true, State::Playing, "A 0:3 ", true},
+    {Start::Stopped,       Command::Previous,             false, Channel::New,       kPlaying,  0, false, State::Playing, "A 0:3 ",  true},
+    {Start::Playing,       Command::Previous,             false, Channel::New,       kPlaying,  0, false, State::Playing, "A 0:3 ",  true},
+    {Start::Paused,        Command::Previous,             false, Channel::New,       kPlaying,  0, true,  State::Playing, "A 0:3 ",  true},
 
-    {Start::Stopped, Command::DoubleClickRow2, false, Channel::New, kPlaying, 2, false, State::Playing, "C 0:3 ", true},
-    {Start::Playing, Command::DoubleClickRow2, false, Channel::New, kPlaying, 2, false, State::Playing, "C 0:3 ", true},
-    {Start::Paused, Command::DoubleClickRow2, false, Channel::New, kPlaying, 2, true, State::Playing, "C 0:3 ", true},
+    {Start::Stopped,       Command::DoubleClickRow2,      false, Channel::New,       kPlaying,  2, false, State::Playing, "C 0:3 ",  true},
+    {Start::Playing,       Command::DoubleClickRow2,      false, Channel::New,       kPlaying,  2, false, State::Playing, "C 0:3 ",  true},
+    {Start::Paused,        Command::DoubleClickRow2,      false, Channel::New,       kPlaying,  2, true,  State::Playing, "C 0:3 ",  true},
 
-    {Start::Playing, Command::EndOfTrack, false, Channel::New, kPlaying, 2, false, State::Playing, "C 0:3 ", true},
+    {Start::Playing,       Command::EndOfTrack,           false, Channel::New,       kPlaying,  2, false, State::Playing, "C 0:3 ",  true},
     // A notice that crossed a user command on its way is ignored.
-    {Start::Stopped, Command::EndOfEarlierChannel, true, Channel::None, 0, -1, false, State::Stopped, "Stopped", false},
-    {Start::Playing, Command::EndOfEarlierChannel, true, Channel::Unchanged, kPlaying, 1, false, State::Playing, "B 0:3 ", true},
-    {Start::Paused, Command::EndOfEarlierChannel, true, Channel::Unchanged, kPaused, 1, true, State::Paused, "Paused", true},
+    {Start::Stopped,       Command::EndOfEarlierChannel,  true,  Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
+    {Start::Playing,       Command::EndOfEarlierChannel,  true,  Channel::Unchanged, kPlaying,  1, false, State::Playing, "B 0:3 ",  true},
+    {Start::Paused,        Command::EndOfEarlierChannel,  true,  Channel::Unchanged, kPaused,   1, true,  State::Paused,  "Paused",  true},
 };
+// clang-format on
 
-void PrintTo(const Case& c, std::ostream* out) { *out << name(c.command) << " when " << name(c.start); }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << name(c.command) << " when " << name(c.start);
+}
 
 class EngineStateTable : public ::testing::TestWithParam<Case> {};
 
@@ -130,17 +155,31 @@ TEST_P(EngineStateTable, CommandInState) {
     const int callsBefore = h.display.calls;
     const std::vector<int> markersBefore = h.rows.markers();
     switch (c.command) {
-        case Command::Play: h.engine.PlaybtnClick(); break;
-        case Command::Stop: h.engine.StopBtnClick(); break;
-        case Command::Pause: h.engine.psbtnClick(); break;
-        case Command::Next: h.engine.NextBtnClick(); break;
-        case Command::Previous: h.engine.PrevBtnClick(); break;
+        case Command::Play:
+            h.engine.PlaybtnClick();
+            break;
+        case Command::Stop:
+            h.engine.StopBtnClick();
+            break;
+        case Command::Pause:
+            h.engine.psbtnClick();
+            break;
+        case Command::Next:
+            h.engine.NextBtnClick();
+            break;
+        case Command::Previous:
+            h.engine.PrevBtnClick();
+            break;
         case Command::DoubleClickRow2:
             h.rows.selectRow(2);
             h.engine.list1dbl();
             break;
-        case Command::EndOfTrack: h.engine.TrackEnded(before); break;
-        case Command::EndOfEarlierChannel: h.engine.TrackEnded(earlier); break;
+        case Command::EndOfTrack:
+            h.engine.TrackEnded(before);
+            break;
+        case Command::EndOfEarlierChannel:
+            h.engine.TrackEnded(earlier);
+            break;
     }
 
     const quint32 after = h.engine.currentChannel();
@@ -150,14 +189,18 @@ TEST_P(EngineStateTable, CommandInState) {
         EXPECT_EQ(h.rows.markers(), markersBefore);
     }
     switch (c.channel) {
-        case Channel::Unchanged: EXPECT_EQ(after, before); break;
+        case Channel::Unchanged:
+            EXPECT_EQ(after, before);
+            break;
         case Channel::New:
             EXPECT_NE(after, before);
             EXPECT_NE(after, 0u);
             // The channel replaced is released, not left playing underneath.
             EXPECT_EQ(BASS_ChannelIsActive(before), 0u);
             break;
-        case Channel::None: EXPECT_EQ(after, 0u); break;
+        case Channel::None:
+            EXPECT_EQ(after, 0u);
+            break;
     }
     EXPECT_EQ(after ? BASS_ChannelIsActive(after) : 0u, c.active);
     if (c.row >= 0) {
@@ -173,8 +216,9 @@ TEST_P(EngineStateTable, CommandInState) {
     EXPECT_EQ(h.display.shown.last(), QString::fromLatin1(c.text));
     EXPECT_EQ(h.display.caption, QString::fromLatin1(c.text));
     EXPECT_EQ(h.display.banner, c.active == kPlaying);
-    const std::map<int, int> running = c.ticks ? std::map<int, int>{{TimerId::Position, 90}, {TimerId::Spectrum, 33}}
-                                               : std::map<int, int>{};
+    const std::map<int, int> running =
+        c.ticks ? std::map<int, int>{{TimerId::Position, 90}, {TimerId::Spectrum, 33}}
+                : std::map<int, int>{};
     EXPECT_EQ(h.display.timers, running);
     if (c.active == kPlaying) {
         EXPECT_EQ(h.display.channelText, QStringLiteral("1 ch"));
@@ -195,7 +239,8 @@ TEST_P(EngineStateTable, CommandInState) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, EngineStateTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string n = std::string(name(info.param.command)) + "_when_" + name(info.param.start);
+                             std::string n = std::string(name(info.param.command)) + "_when_" +
+                                             name(info.param.start);
                              for (char& ch : n)
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;

@@ -6,7 +6,9 @@
 
 #include "audio/EngineInterfaces.h"
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 inline void PrintTo(PlayerDisplay::State state, std::ostream* out) {
     *out << (state == PlayerDisplay::State::Playing  ? "playing"
