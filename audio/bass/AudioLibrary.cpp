@@ -291,10 +291,9 @@ void AudioLibrary::play(DWORD handle, bool restart)
     std::shared_ptr<Channel> c = channel(handle);
     if (c->isDecodeOnly())
         fail(BASS_ERROR_DECODE);
-    const uint64_t played = playedFrames();
     {
         std::lock_guard lock(c->mutex());
-        c->play(restart, played);
+        c->play(restart);
     }
     std::lock_guard lock(mutex_);
     if (output_)

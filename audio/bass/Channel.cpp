@@ -36,9 +36,8 @@ int Channel::bytesPerSample() const
 
 // ---- state ----------------------------------------------------------------
 
-void Channel::play(bool restart, uint64_t playedFrame)
+void Channel::play(bool restart)
 {
-    (void)playedFrame;
     if (state_ == State::Draining && !restart)
         return; // already playing out its end
     if (restart || atEnd_)

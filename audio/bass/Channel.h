@@ -50,7 +50,7 @@ public:
     // ---- state (caller holds mutex) ----
     State state() const { return state_; }
     // Prepares to play; restart from the start when asked or after the end.
-    void play(bool restart, uint64_t playedFrame);
+    void play(bool restart);
     void pause() { state_ = State::Paused; }
     // Stops; a later play resumes where the listener was.
     void stop(uint64_t playedFrame);
