@@ -212,6 +212,62 @@ TEST_F(PlaybackTest, LoopSeamIsContinuous)
         ASSERT_NEAR(samples[2 * i], wavSample(spec, i % 13230, 0), 1e-3) << "frame " << i;
 }
 
+struct SyncRecord {
+    std::atomic<int> position {0};
+    std::atomic<int> freed {0};
+    std::atomic<double> positionHeardAt {0};
+};
+
+void OnPosition(HSYNC, DWORD channel, DWORD, void *user)
+{
+    auto *r = static_cast<SyncRecord *>(user);
+    r->positionHeardAt = BASS_ChannelBytes2Seconds(channel, BASS_ChannelGetPosition(channel));
+    ++r->position;
+}
+
+void OnFree(HSYNC, DWORD, DWORD, void *user) { ++static_cast<SyncRecord *>(user)->freed; }
+
+TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree)
+{
+    SyncRecord record;
+    const HSTREAM h = openTone(tone(0.6), BASS_SAMPLE_FLOAT);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_POS | BASS_SYNC_ONETIME, BASS_ChannelSeconds2Bytes(h, 0.25),
+                                  OnPosition, &record), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_FREE, 0, OnFree, &record), 0u);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    waitFor([&] { return record.position > 0; });
+    EXPECT_EQ(record.position.load(), 1);
+    EXPECT_NEAR(record.positionHeardAt.load(), 0.25, 0.03);
+    // ONETIME: seeking back before the point does not fire it again.
+    ASSERT_TRUE(BASS_ChannelSetPosition(h, 0));
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(record.position.load(), 1);
+    EXPECT_EQ(record.freed.load(), 0);
+    ASSERT_TRUE(BASS_StreamFree(h));
+    waitFor([&] { return record.freed > 0; });
+    EXPECT_EQ(record.freed.load(), 1);
+}
+
+TEST_F(PlaybackTest, PlaybackRateChangesThePitch)
+{
+    const HSTREAM h = openTone({44100, 1, WavEncoding::S16, 2.0, 1000, 0.5}, 0);
+    ASSERT_TRUE(BASS_ChannelSetAttributes(h, 88200, -1, -101));
+    DWORD freq = 0;
+    ASSERT_TRUE(BASS_ChannelGetAttributes(h, &freq, nullptr, nullptr));
+    EXPECT_EQ(freq, 88200u);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    std::this_thread::sleep_for(300ms);
+    std::vector<float> fft(1024);
+    ASSERT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
+    const long bin = std::max_element(fft.begin(), fft.end()) - fft.begin();
+    EXPECT_TRUE(bin == 92 || bin == 93) << bin << ": 2 kHz expected";
+    // Twice the rate: the position heard moves at twice the speed.
+    const double p1 = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetPosition(h));
+    std::this_thread::sleep_for(200ms);
+    const double p2 = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetPosition(h));
+    EXPECT_NEAR(p2 - p1, 0.4, 0.06);
+}
+
 void FreeFromCallback(HSYNC, DWORD channel, DWORD, void *user)
 {
     static_cast<std::atomic<int> *>(user)->store(BASS_StreamFree(channel) ? 1 : -1);
