@@ -1,7 +1,11 @@
 #include "playlist/SavePlaylistFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -40,6 +44,14 @@ QByteArray OneLine(QString text) {
   return text.toUtf8();
 }
 
+// A file the user made read-only is not replaced, although its folder would
+// let the rename do it. Checked for the effective user, as the file system does.
+bool IsReadOnlyFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  return ::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
+         ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
 void ShowWriteError(QWidget* owner) {
   Dialogs::Current().ShowMessage(owner, QStringLiteral("Write-Error"),
                                  QStringLiteral("Can't write the chosen file..."),
@@ -51,7 +63,7 @@ void ShowWriteError(QWidget* owner) {
 bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
                       const SaveProgress& progress, QWidget* owner) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (IsReadOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
     ShowWriteError(owner);
     return false;
   }

@@ -83,7 +83,12 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
   }
   mode_t mode = 0644;
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) mode = info.st_mode & 07777;
+  if (::stat(target.c_str(), &info) == 0) {
+    // A file the user made read-only stays as it is, although the rename
+    // could replace it.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    mode = info.st_mode & 07777;
+  }
 
   std::string temp = target.string() + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());

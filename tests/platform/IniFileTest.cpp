@@ -196,18 +196,30 @@ TEST(IniFileWrite, HugeSingleLineStillReadsAndWrites) {
   EXPECT_EQ(ini.ReadString("A", "long", "").size(), long_value.size());
 }
 
-TEST(IniFileWrite, ReadOnlyFolderFailsWithoutLosingTheFile) {
-  TempFolder folder;
-  const std::string before = "[A]\r\nk=v\r\n";
-  folder.Write("t.ini", before);
-  ::chmod(folder.path().c_str(), 0555);
-  IniFile ini(folder.File("t.ini"));
-  {
-    test::AsOrdinaryUser user;
-    ASSERT_TRUE(user.ok());
-    EXPECT_FALSE(ini.WriteString("A", "k", "new"));
+TEST(IniFileWrite, ReadOnlyFolderOrFileFailsWithoutLosingTheFile) {
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    mode_t file_mode;
+  } const cases[] = {
+      {"read-only folder", 0555, 0666},
+      {"read-only file in a writable folder", 0777, 0444},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const std::string before = "[A]\r\nk=v\r\n";
+    folder.Write("t.ini", before);
+    ::chmod(folder.File("t.ini").c_str(), c.file_mode);
+    ::chmod(folder.path().c_str(), c.folder_mode);
+    IniFile ini(folder.File("t.ini"));
+    {
+      test::AsOrdinaryUser user;
+      ASSERT_TRUE(user.ok());
+      EXPECT_FALSE(ini.WriteString("A", "k", "new")) << c.what;
+      EXPECT_EQ(ini.ReadString("A", "k", ""), "v") << c.what;
+    }
+    EXPECT_EQ(folder.Read("t.ini"), before) << c.what;
   }
-  EXPECT_EQ(folder.Read("t.ini"), before);
 }
 
 }  // namespace

@@ -139,26 +139,34 @@ TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
   QDir().mkpath(Path("ro"));
   folder_.Write("ro/playlist.m3u", old_playlist);
   ::chmod(folder_.File("ro").c_str(), 0555);
+  QDir().mkpath(Path("rw"));
+  folder_.Write("rw/read-only.m3u", old_playlist);
+  ::chmod(folder_.File("rw/read-only.m3u").c_str(), 0444);
+  ::chmod(folder_.File("rw").c_str(), 0777);
   QDir().mkpath(Path("a-folder.m3u"));
   const std::vector<PlaylistEntry> entries = {{"New", Path("one.wav"), -1, -1}};
 
   bool saved_in_read_only_folder = true;
   bool saved_new_in_read_only_folder = true;
+  bool saved_over_read_only_file = true;
   {
     test::AsOrdinaryUser user;
     ASSERT_TRUE(user.ok());
     saved_in_read_only_folder = SavePlaylistFile(Path("ro/playlist.m3u"), entries);
     saved_new_in_read_only_folder = SavePlaylistFile(Path("ro/new.m3u"), entries);
+    saved_over_read_only_file = SavePlaylistFile(Path("rw/read-only.m3u"), entries);
   }
   const bool saved_over_folder = SavePlaylistFile(Path("a-folder.m3u"), entries);
 
   EXPECT_FALSE(saved_in_read_only_folder);
   EXPECT_FALSE(saved_new_in_read_only_folder);
+  EXPECT_FALSE(saved_over_read_only_file);
   EXPECT_FALSE(saved_over_folder);
   EXPECT_EQ(folder_.Read("ro/playlist.m3u"), old_playlist);
+  EXPECT_EQ(folder_.Read("rw/read-only.m3u"), old_playlist);
   EXPECT_EQ(QDir(Path("ro")).entryList(QDir::Files), QStringList{"playlist.m3u"});
   const auto messages = dialogs_.Messages();
-  ASSERT_EQ(messages.size(), 3u);
+  ASSERT_EQ(messages.size(), 4u);
   for (const auto& message : messages) {
     EXPECT_EQ(message.caption, "Write-Error");
     EXPECT_EQ(message.text, "Can't write the chosen file...");
