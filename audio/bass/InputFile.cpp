@@ -53,6 +53,9 @@ InputFile &InputFile::operator=(InputFile &&other) noexcept
         size_ = other.size_;
         pos_ = other.pos_;
         name_ = std::move(other.name_);
+        cache_ = std::move(other.cache_);
+        cacheStart_ = other.cacheStart_;
+        cacheSize_ = other.cacheSize_;
         other.fd_ = -1;
         other.memory_ = nullptr;
     }
@@ -63,6 +66,10 @@ InputFile::~InputFile()
 {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+namespace {
+constexpr size_t kCacheBytes = 64 * 1024;
 }
 
 size_t InputFile::read(void *buffer, size_t n)
@@ -77,16 +84,37 @@ size_t InputFile::read(void *buffer, size_t n)
         pos_ += n;
         return n;
     }
+    if (n >= kCacheBytes) {
+        const size_t got = readFromDisk(buffer, n, pos_);
+        pos_ += got;
+        return got;
+    }
+    if (pos_ < cacheStart_ || pos_ + n > cacheStart_ + cacheSize_) {
+        cache_.resize(kCacheBytes);
+        cacheStart_ = pos_;
+        cacheSize_ = readFromDisk(cache_.data(), kCacheBytes, pos_);
+        if (cacheSize_ < n)
+            n = cacheSize_; // the file is shorter than it was
+    }
+    std::memcpy(buffer, cache_.data() + (pos_ - cacheStart_), n);
+    pos_ += n;
+    return n;
+}
+
+size_t InputFile::readFromDisk(void *buffer, size_t n, uint64_t at)
+{
+    const uint64_t left = size_ - at;
+    if (n > left)
+        n = static_cast<size_t>(left);
     size_t done = 0;
     while (done < n) {
         const ssize_t got = ::pread(fd_, static_cast<char *>(buffer) + done, n - done,
-                                    static_cast<off_t>(base_ + pos_));
+                                    static_cast<off_t>(base_ + at + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break; // read error or the file shrank: report what we have
         done += static_cast<size_t>(got);
-        pos_ += static_cast<uint64_t>(got);
     }
     return done;
 }

@@ -34,12 +34,19 @@ public:
 
 private:
     InputFile() = default;
+    size_t readFromDisk(void *buffer, size_t n, uint64_t at);
+
     int fd_ = -1;
     const unsigned char *memory_ = nullptr;
     uint64_t base_ = 0;   // file offset of the window
     uint64_t size_ = 0;   // window length in bytes
     uint64_t pos_ = 0;    // position within the window
     std::string name_;
+    // Read-ahead for files: decoders ask for a few hundred bytes at a time, and
+    // a system call for each would cost more than the decoding.
+    std::vector<unsigned char> cache_;
+    uint64_t cacheStart_ = 0; // window position of cache_[0]
+    size_t cacheSize_ = 0;    // valid bytes in cache_
 };
 
 } // namespace vornacle::bass
