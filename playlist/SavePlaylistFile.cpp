@@ -93,7 +93,10 @@ bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
     if (progress) progress(saving_text);
   }
   // commit() renames the complete file over the old one; on any write error
-  // it removes the temporary file and the old playlist stays as it was.
+  // it removes the temporary file and the old playlist stays as it was. Qt
+  // does not count a failure of the final flush inside commit(), so the last
+  // buffered lines are flushed and checked here first.
+  if (!file.flush()) file.cancelWriting();
   if (!file.commit()) {
     throw PlaylistFileError("Error writing the playlist file " + path.toStdString() + ": " +
                             file.errorString().toStdString());

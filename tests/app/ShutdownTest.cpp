@@ -165,11 +165,7 @@ TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
 
 // A write that fails part-way ends the shutdown steps with the shared error
 // box; the previous playlist stays whole and the windows still go.
-// Disabled until SavePlaylistFile checks the last write: QSaveFile::commit()
-// (Qt 6.4) ignores an error of its final flush and renames the truncated file
-// over the previous playlist, which this test catches. The fix there is to
-// call flush() before commit() and cancelWriting() when it fails.
-TEST_F(Shutdown, DISABLED_FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
+TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
   WriteDefaultPlaylist();
   const std::string previous = sandbox_.Read("playlist.m3u");
   Program program{QString()};
