@@ -69,8 +69,11 @@ void AudioLibrary::init(int device, DWORD freq, DWORD flags)
     config.rate = freq == 0 ? kDefaultRate : static_cast<int>(freq);
     config.bufferMs = static_cast<int>(bufferMs_.load());
     config.blockFrames = config.rate * static_cast<int>(updatePeriodMs_.load()) / 1000;
-    if (config.bufferMs < 2 * static_cast<int>(updatePeriodMs_.load()))
-        config.bufferMs = 2 * static_cast<int>(updatePeriodMs_.load());
+    // The buffer holds the block being written plus some slack for a late
+    // mixer wake-up; less would make every wake-up a drop-out.
+    const int minimumBufferMs = static_cast<int>(updatePeriodMs_.load()) + 10;
+    if (config.bufferMs < minimumBufferMs)
+        config.bufferMs = minimumBufferMs;
 
     auto output = std::make_unique<Output>();
     output->choice = *choice;

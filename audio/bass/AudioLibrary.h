@@ -82,8 +82,8 @@ private:
     std::atomic<DWORD> nextSyncHandle_ {1};
 
     std::atomic<DWORD> maxVolume_ {100};
-    std::atomic<DWORD> bufferMs_ {40};
-    std::atomic<DWORD> updatePeriodMs_ {20};
+    std::atomic<DWORD> bufferMs_ {45};
+    std::atomic<DWORD> updatePeriodMs_ {25};
     std::atomic<DWORD> floatDsp_ {0};
     std::atomic<DWORD> netPrebuf_ {75};
     std::string description_; // storage for deviceDescription()

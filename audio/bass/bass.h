@@ -78,8 +78,8 @@ typedef DWORD HPLUGIN;  /* decoder plug-in handle */
 #define BASS_ERROR_UNKNOWN  -1  /* some other problem (an unexpected internal failure) */
 
 /* ---- Configuration options (BASS_SetConfig / BASS_GetConfig) ------------- */
-#define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 40), used by BASS_Init */
-#define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 20), used by BASS_Init */
+#define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 45; at least UPDATEPERIOD + 10), used by BASS_Init */
+#define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 25), used by BASS_Init */
 #define BASS_CONFIG_MAXVOL       3   /* the volume that means unity gain (1..10000; default 100) */
 #define BASS_CONFIG_FLOATDSP     9   /* DSP callbacks receive 32-bit float (always so here) */
 #define BASS_CONFIG_NET_PREBUF   15  /* network pre-buffer share in percent (kept for network streams) */

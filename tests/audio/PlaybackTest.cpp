@@ -306,7 +306,7 @@ TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock)
     EXPECT_NEAR(p2 - p1, elapsed, 0.05);
     // The position heard never runs ahead of the wall clock (a decode position
     // would, by the device buffer), and trails it by the start-up delay: at most
-    // 40 ms here, with room for a slow (sanitizer, busy) machine.
+    // 45 ms here, with room for a slow (sanitizer, busy) machine.
     const double sinceStart = std::chrono::duration<double>(t1 - t0).count();
     EXPECT_LE(p1, sinceStart + 0.005);
     EXPECT_GE(p1, sinceStart - 0.1);
