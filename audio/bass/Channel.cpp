@@ -116,6 +116,7 @@ void Channel::restartAt(uint64_t frame)
         fail(BASS_ERROR_POSITION);
     decodePos_ = frame;
     sourceEnded_ = false;
+    endAnnounced_ = false;
     if (resampler_)
         resampler_->reset();
     inputCount_ = 0;
@@ -304,8 +305,12 @@ bool Channel::render(float *mix, size_t frames, uint64_t mixFrame, EventSink &si
     if (got == frames)
         return true;
     // The end: it is heard once the device has played the frames before it.
+    // (Paused while its end was on the way and played again, a channel has
+    // nothing left to render: its end was announced already.)
     state_ = State::Draining;
-    addEndEvents(mixFrame + got, sink);
+    if (!endAnnounced_)
+        addEndEvents(mixFrame + got, sink);
+    endAnnounced_ = true;
     sink.add(SyncEvent {SyncEvent::Kind::Finish, mixFrame + got, handle_, 0, nullptr, nullptr, generation_});
     return false;
 }

@@ -138,6 +138,7 @@ private:
     State state_ = State::Stopped;
     uint64_t generation_ = 0;
     bool sourceEnded_ = false;
+    bool endAnnounced_ = false; // the END syncs of the final end are on their way
     bool atEnd_ = false; // finished after playing to the end
 
     DWORD playRate_;

@@ -195,6 +195,26 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
     EXPECT_FALSE(g_endOnCallerThread.load());
 }
 
+TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce)
+{
+    g_endCount = 0;
+    const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
+    const QWORD nearEnd = BASS_ChannelSeconds2Bytes(h, 0.285);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    // Pause while the last block is already on its way to the listener (the
+    // device holds at least 20 ms ahead of what is heard).
+    waitFor([&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        return BASS_ChannelGetPosition(h) >= nearEnd;
+    });
+    BASS_ChannelPause(h);
+    std::this_thread::sleep_for(150ms);
+    BASS_ChannelPlay(h, FALSE);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(g_endCount.load(), 1);
+}
+
 TEST_F(PlaybackTest, LoopSeamIsContinuous)
 {
     // 0.3 s of 1 kHz is a whole number of periods: looped, it is one unbroken sine.
