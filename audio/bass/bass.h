@@ -273,7 +273,9 @@ BASSDEF(BOOL) BASS_MusicFree(HMUSIC handle);
 
 /* ---- Channels (streams and modules alike) ------------------------------------- */
 
-/* Starts or resumes; restart TRUE plays from the start. */
+/* Starts or resumes; restart TRUE plays from the start, and so does playing a
+ * channel that has ended. BASS_ERROR_DECODE for a decoding channel. The first
+ * sample is heard within one buffer (BASS_CONFIG_BUFFER). */
 BASSDEF(BOOL) BASS_ChannelPlay(DWORD handle, BOOL restart);
 /* Pauses; after it returns the device receives at most one buffer
  * (BASS_CONFIG_BUFFER) of the channel's audio. BASS_ERROR_NOPLAY when not
