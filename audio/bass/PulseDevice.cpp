@@ -40,10 +40,8 @@ PulseDevice::PulseDevice(const OutputConfig &config) : rate_(config.rate), buffe
 PulseDevice::~PulseDevice()
 {
     if (stream_ != nullptr) {
-        // Drop the last buffer rather than wait for it: closing must not hang
-        // on a server that has stopped taking data.
-        int error = 0;
-        pa_simple_flush(stream_, &error);
+        // Disconnecting drops the last buffer; draining or flushing would wait
+        // for the server, and closing must not hang on one that has stalled.
         pa_simple_free(stream_);
     }
 }
