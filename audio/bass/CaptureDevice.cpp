@@ -96,6 +96,7 @@ void CaptureDevice::finalise()
 {
     if (file_ == nullptr)
         return;
+    beginBlock(); // the silence heard since the last block, up to now
     unsigned char header[44];
     const uint64_t limit = 0xFFFFFFFFu - 36;
     fillHeader(header, static_cast<uint32_t>(dataBytes_ > limit ? limit : dataBytes_));

@@ -27,7 +27,11 @@ Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, EventHand
 
 Mixer::~Mixer()
 {
-    stopping_ = true;
+    {
+        std::lock_guard lock(listMutex_);
+        stopping_ = true;
+        listChanged_.notify_all();
+    }
     device_->interrupt();
     thread_.join();
 }
@@ -37,6 +41,7 @@ void Mixer::add(const std::shared_ptr<Channel> &channel)
     std::lock_guard lock(listMutex_);
     if (std::find(playing_.begin(), playing_.end(), channel) == playing_.end())
         playing_.push_back(channel);
+    listChanged_.notify_all();
 }
 
 void Mixer::remove(const Channel *channel)
@@ -50,6 +55,11 @@ void Mixer::waitForBlockEnd() { std::lock_guard lock(renderMutex_); }
 void Mixer::run()
 {
     while (!stopping_) {
+        {
+            // Nothing to play: no wake-ups until there is.
+            std::unique_lock lock(listMutex_);
+            listChanged_.wait(lock, [this] { return stopping_ || !playing_.empty(); });
+        }
         device_->waitForRoom(blockFrames_);
         if (stopping_)
             break;

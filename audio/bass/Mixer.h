@@ -1,9 +1,11 @@
 // The mixer thread: waits for room in the device, renders every playing
 // channel into one stereo float block, and writes it. Channels that end are
-// dropped from the list; their sync events go to the notifier.
+// dropped from the list; their sync events go to the notifier. With nothing
+// playing it sleeps until a channel is added (the device hears silence).
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,6 +44,7 @@ private:
     std::atomic<bool> stopping_ {false};
 
     std::mutex listMutex_;
+    std::condition_variable listChanged_;
     std::vector<std::shared_ptr<Channel>> playing_;
     std::mutex renderMutex_;
     std::vector<std::shared_ptr<Channel>> snapshot_;
