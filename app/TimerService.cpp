@@ -6,7 +6,9 @@ void TimerService::start(int id, int intervalMs) {
     auto& timer = timers_[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::PreciseTimer);
+        // Coarse timers let the system wake the program once for ticks that fall
+        // close together (the 33 ms spectrum and 90 ms position ticks).
+        timer->setTimerType(Qt::CoarseTimer);
         connect(timer.get(), &QTimer::timeout, this, [this, id] { proc_(id); });
     }
     timer->start(intervalMs < 1 ? 1 : intervalMs);

@@ -32,10 +32,30 @@ int rampingStrength(DWORD flags)
     return 0;
 }
 
+// Asks libopenmpt whether the start of the file can be a module at all. The
+// player tries every file as a module before opening it as a stream, so an
+// MP3 must be turned away from its first bytes, not by reading it whole and
+// letting a full module loader fail on it.
+bool mayBeModule(InputFile &file)
+{
+    std::vector<unsigned char> head(openmpt_probe_file_header_get_recommended_size());
+    head.resize(file.read(head.data(), head.size()));
+    file.seek(0);
+    int error = 0;
+    const char *message = nullptr;
+    const int result = openmpt_probe_file_header(OPENMPT_PROBE_FILE_HEADER_FLAGS_DEFAULT, head.data(), head.size(),
+                                                 file.size(), openmpt_log_func_silent, nullptr,
+                                                 openmpt_error_func_ignore, nullptr, &error, &message);
+    openmpt_free_string(message);
+    return result != OPENMPT_PROBE_FILE_HEADER_RESULT_FAILURE;
+}
+
 } // namespace
 
 std::unique_ptr<ModuleDecoder> ModuleDecoder::open(InputFile &file, int rate, DWORD flags)
 {
+    if (!mayBeModule(file))
+        fail(BASS_ERROR_FILEFORM);
     const std::vector<unsigned char> data = file.readAll(kMaxModuleBytes);
     if (data.empty())
         fail(BASS_ERROR_FILEFORM);
