@@ -58,6 +58,11 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
     createMenu();
     connectHandlers();
     tray_ = std::make_unique<TrayIcon>(*this);
+    // The spectrum tick draws only while the analyser is switched on and the
+    // skin shows it; otherwise its identifier runs without waking the program.
+    timers_.setTickTest(TimerId::Spectrum, [this] {
+        return settings::ReadBool(QStringLiteral("VUEnabled"), false) && skin_.spectrumVisual();
+    });
     // The caption starts as the title display's designed text.
     setWindowTitle(STitle_->text());
     readSettings();

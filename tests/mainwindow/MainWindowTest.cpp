@@ -208,9 +208,17 @@ private slots:
         form.startTimer(TimerId::Spectrum, 33);
         form.startTimer(TimerId::Spectrum, 50);
         QCOMPARE(form.timers().interval(TimerId::Spectrum), 50);
+        // With the analyser switched off the spectrum tick wakes nobody.
+        QVERIFY(form.timers().isRunning(TimerId::Spectrum));
+        QVERIFY(!form.timers().isArmed(TimerId::Spectrum));
+        settings::WriteBool(QStringLiteral("VUEnabled"), true);
+        form.startTimer(TimerId::Spectrum, 33);
+        QVERIFY(form.timers().isArmed(TimerId::Spectrum));
+        settings::WriteBool(QStringLiteral("VUEnabled"), false);
         form.stopTimer(TimerId::Spectrum);
         form.stopTimer(TimerId::Search);  // not running: nothing happens
         QVERIFY(!form.timers().isRunning(TimerId::Spectrum));
+        QVERIFY(!form.timers().isArmed(TimerId::Spectrum));
     }
 
     void trayDoubleClickShowsOrRaises() {
