@@ -12,10 +12,10 @@ namespace vornacle::bass {
 
 PulseDevice::PulseDevice(const OutputConfig &config) : rate_(config.rate), bufferMs_(config.bufferMs)
 {
-    pa_sample_spec spec {};
-    spec.format = PA_SAMPLE_FLOAT32LE;
-    spec.rate = static_cast<uint32_t>(rate_);
-    spec.channels = 2;
+    pa_sample_spec sampleFormat {};
+    sampleFormat.format = PA_SAMPLE_FLOAT32LE;
+    sampleFormat.rate = static_cast<uint32_t>(rate_);
+    sampleFormat.channels = 2;
     const uint32_t frameBytes = 2 * sizeof(float);
     // The server holds at most the buffer length less the block the mixer is
     // rendering, so that pausing leaves no more than the buffer length queued.
@@ -31,7 +31,7 @@ PulseDevice::PulseDevice(const OutputConfig &config) : rate_(config.rate), buffe
     attr.minreq = blockBytes;
     attr.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
-    stream_ = pa_simple_new(nullptr, "Vornacle Player", PA_STREAM_PLAYBACK, nullptr, "Playback", &spec, nullptr,
+    stream_ = pa_simple_new(nullptr, "Vornacle Player", PA_STREAM_PLAYBACK, nullptr, "Playback", &sampleFormat, nullptr,
                             &attr, &error);
     if (stream_ == nullptr)
         fail(BASS_ERROR_DRIVER);

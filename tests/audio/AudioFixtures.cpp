@@ -51,23 +51,23 @@ int bitsOf(WavEncoding e)
 
 } // namespace
 
-double wavSample(const WavSpec &spec, size_t frame, int channel)
+double wavSample(const WavSpec &tone, size_t frame, int channel)
 {
-    const double v = spec.amplitude * std::sin(2 * std::numbers::pi * spec.frequency * frame / spec.rate);
+    const double v = tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * frame / tone.rate);
     return channel == 1 ? -v : v;
 }
 
-std::vector<unsigned char> wavBytes(const WavSpec &spec)
+std::vector<unsigned char> wavBytes(const WavSpec &tone)
 {
-    const int bits = bitsOf(spec.encoding);
-    const auto frames = static_cast<size_t>(spec.seconds * spec.rate);
-    const uint32_t blockAlign = static_cast<uint32_t>(spec.channels * bits / 8);
+    const int bits = bitsOf(tone.encoding);
+    const auto frames = static_cast<size_t>(tone.seconds * tone.rate);
+    const uint32_t blockAlign = static_cast<uint32_t>(tone.channels * bits / 8);
     std::vector<unsigned char> data;
     data.reserve(frames * blockAlign);
     for (size_t i = 0; i < frames; ++i) {
-        for (int c = 0; c < spec.channels; ++c) {
-            const double v = wavSample(spec, i, c);
-            switch (spec.encoding) {
+        for (int c = 0; c < tone.channels; ++c) {
+            const double v = wavSample(tone, i, c);
+            switch (tone.encoding) {
             case WavEncoding::U8: data.push_back(static_cast<unsigned char>(std::lround(v * 127) + 128)); break;
             case WavEncoding::S16: put16(data, static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * 32767)))); break;
             case WavEncoding::S24: {
@@ -92,26 +92,26 @@ std::vector<unsigned char> wavBytes(const WavSpec &spec)
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
     put32(out, 0); // patched below
     out.insert(out.end(), {'W', 'A', 'V', 'E'});
-    if (spec.oddChunks) {
+    if (tone.oddChunks) {
         out.insert(out.end(), {'L', 'I', 'S', 'T'}); // id
         put32(out, 5);                               // odd size: one pad byte follows
         out.insert(out.end(), {'I', 'N', 'F', 'O', 'x', 0});
     }
     out.insert(out.end(), {'f', 'm', 't', ' '});
     put32(out, 16);
-    put16(out, spec.encoding == WavEncoding::F32 ? 3 : 1); // format tag
-    put16(out, static_cast<uint32_t>(spec.channels));
-    put32(out, static_cast<uint32_t>(spec.rate));
-    put32(out, static_cast<uint32_t>(spec.rate) * blockAlign); // byte rate
+    put16(out, tone.encoding == WavEncoding::F32 ? 3 : 1); // format tag
+    put16(out, static_cast<uint32_t>(tone.channels));
+    put32(out, static_cast<uint32_t>(tone.rate));
+    put32(out, static_cast<uint32_t>(tone.rate) * blockAlign); // byte rate
     put16(out, blockAlign);
     put16(out, static_cast<uint32_t>(bits));
-    if (spec.oddChunks) {
+    if (tone.oddChunks) {
         out.insert(out.end(), {'f', 'a', 'c', 't'});
         put32(out, 4);
         put32(out, static_cast<uint32_t>(frames));
     }
     out.insert(out.end(), {'d', 'a', 't', 'a'});
-    put32(out, spec.streamingSize ? 0xFFFFFFFFu : static_cast<uint32_t>(data.size()));
+    put32(out, tone.streamingSize ? 0xFFFFFFFFu : static_cast<uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     const auto riff = static_cast<uint32_t>(out.size() - 8);
     for (int i = 0; i < 4; ++i)
@@ -127,7 +127,7 @@ void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes
         throw std::runtime_error("cannot write " + path);
 }
 
-void writeWav(const std::string &path, const WavSpec &spec) { writeBytes(path, wavBytes(spec)); }
+void writeWav(const std::string &path, const WavSpec &tone) { writeBytes(path, wavBytes(tone)); }
 
 bool run(const std::string &command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 

@@ -35,11 +35,11 @@ struct WavSpec {
     bool streamingSize = false; // data size written as 0xFFFFFFFF
 };
 
-// The sine value the spec puts into frame i, channel c (right is inverted, so
+// The sine value the tone description puts into frame i, channel c (right is inverted, so
 // a swap of channels shows).
-double wavSample(const WavSpec &spec, size_t frame, int channel);
-void writeWav(const std::string &path, const WavSpec &spec);
-std::vector<unsigned char> wavBytes(const WavSpec &spec);
+double wavSample(const WavSpec &tone, size_t frame, int channel);
+void writeWav(const std::string &path, const WavSpec &tone);
+std::vector<unsigned char> wavBytes(const WavSpec &tone);
 
 // Runs a shell command; true when it exits with 0.
 bool run(const std::string &command);

@@ -38,7 +38,7 @@ protected:
 
 struct WavCase {
     const char *name;
-    WavSpec spec;
+    WavSpec tone;
     double tolerance;
 };
 
@@ -56,21 +56,21 @@ TEST_F(DecodeTest, WavLayoutsDecodeToTheirSamples)
     for (const WavCase &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file("case.wav");
-        writeWav(path, c.spec);
+        writeWav(path, c.tone);
         const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
         ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
-        const auto frames = static_cast<size_t>(c.spec.seconds * c.spec.rate);
-        EXPECT_EQ(BASS_ChannelGetLength(h), frames * c.spec.channels * 4);
+        const auto frames = static_cast<size_t>(c.tone.seconds * c.tone.rate);
+        EXPECT_EQ(BASS_ChannelGetLength(h), frames * c.tone.channels * 4);
         BASS_CHANNELINFO info {};
         ASSERT_TRUE(BASS_ChannelGetInfo(h, &info));
-        EXPECT_EQ(info.freq, static_cast<DWORD>(c.spec.rate));
-        EXPECT_EQ(info.chans, static_cast<DWORD>(c.spec.channels));
+        EXPECT_EQ(info.freq, static_cast<DWORD>(c.tone.rate));
+        EXPECT_EQ(info.chans, static_cast<DWORD>(c.tone.channels));
         const std::vector<float> samples = decodeAll(h);
-        ASSERT_EQ(samples.size(), frames * c.spec.channels);
+        ASSERT_EQ(samples.size(), frames * c.tone.channels);
         double worst = 0;
         for (size_t i = 0; i < frames; ++i)
-            for (int ch = 0; ch < c.spec.channels; ++ch)
-                worst = std::max(worst, std::fabs(samples[i * c.spec.channels + ch] - wavSample(c.spec, i, ch)));
+            for (int ch = 0; ch < c.tone.channels; ++ch)
+                worst = std::max(worst, std::fabs(samples[i * c.tone.channels + ch] - wavSample(c.tone, i, ch)));
         EXPECT_LT(worst, c.tolerance);
         EXPECT_TRUE(BASS_StreamFree(h));
     }
@@ -122,8 +122,8 @@ TEST_F(DecodeTest, CompressedLengthsMatchFfprobe)
 TEST_F(DecodeTest, SeekingLandsOnTheExactFrame)
 {
     const std::string wav = dir.file("seek.wav");
-    const WavSpec spec {44100, 2, WavEncoding::S16, 2.0, 1000, 0.5};
-    writeWav(wav, spec);
+    const WavSpec tone {44100, 2, WavEncoding::S16, 2.0, 1000, 0.5};
+    writeWav(wav, tone);
     const std::string mp3 = dir.file("seek.mp3");
     ASSERT_TRUE(encodeMp3(wav, mp3, "-b 192"));
 
@@ -149,8 +149,8 @@ TEST_F(DecodeTest, SeekingLandsOnTheExactFrame)
 
 TEST_F(DecodeTest, FileWindowsAndMemoryBlocksDecodeTheSameSound)
 {
-    const WavSpec spec {44100, 1, WavEncoding::S16, 0.5, 1000, 0.5};
-    const std::vector<unsigned char> wav = wavBytes(spec);
+    const WavSpec tone {44100, 1, WavEncoding::S16, 0.5, 1000, 0.5};
+    const std::vector<unsigned char> wav = wavBytes(tone);
     // The WAV sits between 1000 bytes of junk on each side.
     std::vector<unsigned char> container(wav.size() + 2000, 0xAB);
     std::copy(wav.begin(), wav.end(), container.begin() + 1000);
@@ -166,7 +166,7 @@ TEST_F(DecodeTest, FileWindowsAndMemoryBlocksDecodeTheSameSound)
         EXPECT_EQ(BASS_ChannelGetLength(h), 22050u * 4);
         const std::vector<float> samples = decodeAll(h);
         ASSERT_EQ(samples.size(), 22050u);
-        EXPECT_NEAR(samples[1234], wavSample(spec, 1234, 0), 1e-4);
+        EXPECT_NEAR(samples[1234], wavSample(tone, 1234, 0), 1e-4);
         BASS_StreamFree(h);
     }
 }
@@ -208,8 +208,8 @@ void WatchDsp(HDSP, DWORD, void *, DWORD, void *user) { static_cast<DspLog *>(us
 TEST_F(DecodeTest, DspChainRunsByPriorityOnFloatSamples)
 {
     const std::string wav = dir.file("dsp.wav");
-    const WavSpec spec {44100, 2, WavEncoding::S16, 0.5, 1000, 0.5};
-    writeWav(wav, spec);
+    const WavSpec tone {44100, 2, WavEncoding::S16, 0.5, 1000, 0.5};
+    writeWav(wav, tone);
     const HSTREAM h = BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u);
     DspLog log;
@@ -221,13 +221,13 @@ TEST_F(DecodeTest, DspChainRunsByPriorityOnFloatSamples)
     ASSERT_EQ(BASS_ChannelGetData(h, block, sizeof block), sizeof block);
     ASSERT_EQ(log.order, (std::vector<char> {'w', 'h'})) << "higher priority first";
     EXPECT_EQ(log.lastLength, sizeof block);
-    EXPECT_NEAR(block[2 * 10], 0.5 * wavSample(spec, 10, 0), 1e-4);
+    EXPECT_NEAR(block[2 * 10], 0.5 * wavSample(tone, 10, 0), 1e-4);
 
     ASSERT_TRUE(BASS_ChannelRemoveDSP(h, halve));
     EXPECT_FALSE(BASS_ChannelRemoveDSP(h, halve));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     ASSERT_EQ(BASS_ChannelGetData(h, block, sizeof block), sizeof block);
-    EXPECT_NEAR(block[2 * 10], wavSample(spec, 256 + 10, 0), 1e-4);
+    EXPECT_NEAR(block[2 * 10], wavSample(tone, 256 + 10, 0), 1e-4);
     BASS_StreamFree(h);
 }
 

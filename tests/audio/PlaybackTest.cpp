@@ -39,10 +39,10 @@ protected:
         EXPECT_TRUE(BASS_Free());
         return readCapture(capturePath);
     }
-    HSTREAM openTone(const WavSpec &spec, DWORD flags, const char *name = "tone.wav")
+    HSTREAM openTone(const WavSpec &wave, DWORD flags, const char *name = "tone.wav")
     {
         const std::string path = dir.file(name);
-        writeWav(path, spec);
+        writeWav(path, wave);
         const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, flags);
         EXPECT_NE(h, 0u) << BASS_ErrorGetCode();
         return h;
@@ -218,8 +218,8 @@ TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce)
 TEST_F(PlaybackTest, LoopSeamIsContinuous)
 {
     // 0.3 s of 1 kHz is a whole number of periods: looped, it is one unbroken sine.
-    const WavSpec spec = tone(0.3);
-    const HSTREAM h = openTone(spec, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
+    const WavSpec wave = tone(0.3);
+    const HSTREAM h = openTone(wave, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
     std::vector<float> samples(2 * 30000);
     DWORD got = 0;
     while (got < samples.size() * sizeof(float)) {
@@ -229,7 +229,7 @@ TEST_F(PlaybackTest, LoopSeamIsContinuous)
         got += n;
     }
     for (size_t i = 0; i < 30000; ++i)
-        ASSERT_NEAR(samples[2 * i], wavSample(spec, i % 13230, 0), 1e-3) << "frame " << i;
+        ASSERT_NEAR(samples[2 * i], wavSample(wave, i % 13230, 0), 1e-3) << "frame " << i;
 }
 
 struct SyncRecord {

@@ -41,8 +41,8 @@ protected:
 TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
 {
     const std::string wav = dir.file("source.wav");
-    const WavSpec spec {48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
-    writeWav(wav, spec);
+    const WavSpec wave {48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
+    writeWav(wav, wave);
     const std::string flac = dir.file("source.flac");
     ASSERT_TRUE(encodeFlac(wav, flac));
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, flac.c_str(), 0, 0, 0), 0u) << "no plug-in loaded yet";
@@ -77,7 +77,7 @@ TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
     }
     ASSERT_EQ(total, 72000u * 2 * 4);
     for (size_t i = 0; i < 72000; ++i)
-        ASSERT_NEAR(all[2 * i + 1], std::lround(wavSample(spec, i, 1) * 32767) / 32768.0, 1e-6) << i;
+        ASSERT_NEAR(all[2 * i + 1], std::lround(wavSample(wave, i, 1) * 32767) / 32768.0, 1e-6) << i;
 
     ASSERT_TRUE(BASS_ChannelSetPosition(h, 50001 * 8));
     float block[8];
