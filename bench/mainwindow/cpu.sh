@@ -42,7 +42,7 @@ measure() {  # pid -> percent of one core over $seconds
 "$program/vornacle" >/dev/null 2>&1 &
 pid=$!
 xdotool search --sync --name '^Ready$' >/dev/null
-sleep 2  # let the start-up chime end
+sleep 4  # let the start-up chime (2.6 s) end
 echo "vornacle idle (title scrolling): $(measure $pid)% of one core"
 
 # Open the playlist window with the playlist button and double-click the row.
