@@ -1,6 +1,7 @@
 #include "InputFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -125,6 +126,19 @@ bool InputFile::seek(uint64_t pos)
         return false;
     pos_ = pos;
     return true;
+}
+
+int64_t InputFile::seekFrom(int64_t offset, int whence)
+{
+    int64_t base = 0;
+    if (whence == SEEK_CUR)
+        base = static_cast<int64_t>(tell());
+    else if (whence == SEEK_END)
+        base = static_cast<int64_t>(size());
+    const int64_t target = base + offset;
+    if (target < 0 || !seek(static_cast<uint64_t>(target)))
+        return -1;
+    return target;
 }
 
 std::vector<unsigned char> InputFile::readAll(uint64_t limit)

@@ -26,6 +26,9 @@ public:
     size_t read(void *buffer, size_t n);
     // Moves to pos within the window (clamped to its size); false if pos > size.
     bool seek(uint64_t pos);
+    // Moves as fseek() does (whence SEEK_SET, SEEK_CUR or SEEK_END) for the
+    // decoder libraries' seek callbacks; the new position, or -1 when outside.
+    int64_t seekFrom(int64_t offset, int whence);
     uint64_t tell() const { return pos_; }
     uint64_t size() const { return size_; }
     // Reads the whole window into memory (for formats that need it all, e.g. modules).

@@ -20,16 +20,7 @@ mpg123_ssize_t readCallback(void *handle, void *buffer, size_t n)
 
 off_t seekCallback(void *handle, off_t offset, int whence)
 {
-    auto *file = static_cast<InputFile *>(handle);
-    int64_t base = 0;
-    if (whence == SEEK_CUR)
-        base = static_cast<int64_t>(file->tell());
-    else if (whence == SEEK_END)
-        base = static_cast<int64_t>(file->size());
-    const int64_t target = base + offset;
-    if (target < 0 || !file->seek(static_cast<uint64_t>(target)))
-        return -1;
-    return static_cast<off_t>(target);
+    return static_cast<off_t>(static_cast<InputFile *>(handle)->seekFrom(offset, whence));
 }
 
 void initLibrary()

@@ -24,14 +24,7 @@ size_t readCallback(void *buffer, size_t size, size_t count, void *source)
 
 int seekCallback(void *source, ogg_int64_t offset, int whence)
 {
-    auto *file = static_cast<InputFile *>(source);
-    int64_t base = 0;
-    if (whence == SEEK_CUR)
-        base = static_cast<int64_t>(file->tell());
-    else if (whence == SEEK_END)
-        base = static_cast<int64_t>(file->size());
-    const int64_t target = base + offset;
-    return target >= 0 && file->seek(static_cast<uint64_t>(target)) ? 0 : -1;
+    return static_cast<InputFile *>(source)->seekFrom(offset, whence) >= 0 ? 0 : -1;
 }
 
 long tellCallback(void *source) { return static_cast<long>(static_cast<InputFile *>(source)->tell()); }
