@@ -208,11 +208,6 @@ void TForm1::createMenu() {
         connect(a, &QAction::triggered, this, [handler] { handler(); });
         return a;
     };
-    const auto engine = [this](void (PlaybackEngine::*handler)()) {
-        return [this, handler] {
-            if (peers_.engine) (peers_.engine->*handler)();
-        };
-    };
     const auto show = [this](const QString& what) {
         return [this, what] {
             if (peers_.showWindow) peers_.showWindow(what);
@@ -236,9 +231,9 @@ void TForm1::createMenu() {
     Repeat2_ = command(play, QStringLiteral("Repeat"), {}, [] {});
     Repeat2_->setCheckable(true);
     command(play, QStringLiteral("Previous"), QKeySequence(QStringLiteral("Ctrl+B")),
-            engine(&PlaybackEngine::PrevBtnClick));
+            engineCommand(&PlaybackEngine::PrevBtnClick));
     command(play, QStringLiteral("Play"), QKeySequence(QStringLiteral("Ctrl+P")),
-            engine(&PlaybackEngine::PlaybtnClick));
+            engineCommand(&PlaybackEngine::PlaybtnClick));
     Pause1_ = play->addAction(QStringLiteral("Pause"));
     // The check mark is the paused mark: only the pause toggle moves it.
     connect(Pause1_, &QAction::triggered, this, [this] {
@@ -247,9 +242,9 @@ void TForm1::createMenu() {
     });
     Pause1_->setCheckable(true);
     command(play, QStringLiteral("Stop"), QKeySequence(QStringLiteral("Ctrl+S")),
-            engine(&PlaybackEngine::StopBtnClick));
+            engineCommand(&PlaybackEngine::StopBtnClick));
     command(play, QStringLiteral("Next"), QKeySequence(QStringLiteral("Ctrl+N")),
-            engine(&PlaybackEngine::NextBtnClick));
+            engineCommand(&PlaybackEngine::NextBtnClick));
     command(controls, QStringLiteral("Equalizer"), {}, show(QStringLiteral("equalizer")));
     command(controls, QStringLiteral("Playlist"), {}, [this] {
         if (peers_.togglePlaylist) peers_.togglePlaylist();
@@ -285,17 +280,18 @@ void TForm1::createMenu() {
     });
 }
 
-void TForm1::connectHandlers() {
-    const auto engine = [this](void (PlaybackEngine::*handler)()) {
-        return [this, handler] {
-            if (peers_.engine) (peers_.engine->*handler)();
-        };
+std::function<void()> TForm1::engineCommand(void (PlaybackEngine::*command)()) {
+    return [this, command] {
+        if (peers_.engine) (peers_.engine->*command)();
     };
-    connect(button(SkinButton::Previous), &PictureButton::clicked, this, engine(&PlaybackEngine::PrevBtnClick));
-    connect(button(SkinButton::Play), &PictureButton::clicked, this, engine(&PlaybackEngine::PlaybtnClick));
-    connect(button(SkinButton::Stop), &PictureButton::clicked, this, engine(&PlaybackEngine::StopBtnClick));
-    connect(button(SkinButton::Next), &PictureButton::clicked, this, engine(&PlaybackEngine::NextBtnClick));
-    connect(button(SkinButton::Pause), &PictureButton::clicked, this, engine(&PlaybackEngine::psbtnClick));
+}
+
+void TForm1::connectHandlers() {
+    connect(button(SkinButton::Previous), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::PrevBtnClick));
+    connect(button(SkinButton::Play), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::PlaybtnClick));
+    connect(button(SkinButton::Stop), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::StopBtnClick));
+    connect(button(SkinButton::Next), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::NextBtnClick));
+    connect(button(SkinButton::Pause), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::psbtnClick));
 
     PictureButton* pl = button(SkinButton::Playlist);
     connect(pl, &PictureButton::pressed, this, [this] {

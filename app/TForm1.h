@@ -128,6 +128,8 @@ private:
     TSlider* slider(vornacle::SkinSlider which) const;
     bool positionSeekAllowed() const;
     void timerProc(int id);
+    // A handler that runs an engine command once the engine exists.
+    std::function<void()> engineCommand(void (PlaybackEngine::*command)());
     void storeWindowPlace();
 
     // Slider handlers.
