@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# CPU of the whole player over 20 s under Xvfb: idle with the title scrolling,
-# and playing an MP3 with the position tick running. Runs a copy of the build
-# in a temporary program folder, so the build's own playlist is not touched.
+# CPU of the whole player under Xvfb: idle with the title scrolling, and
+# playing an MP3 with the position tick running. Runs a copy of the build in a
+# temporary program folder, so the build's own playlist is not touched.
 #
-#   bench/mainwindow/cpu.sh [BUILD_DIR] [SECONDS]
+#   bench/mainwindow/cpu.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 #
-# With audacious installed (apt-get install audacious) it measures Audacious
-# playing the same file in the same run and prints the ratio.
+# Each round starts the player, measures SECONDS idle and SECONDS playing, and
+# prints for each phase the whole process (percent of one core, from the
+# kernel's utime+stime ticks) and a line per thread: ticks percent, the
+# scheduler's exact run time percent (/proc/.../schedstat, steadier than the
+# 10 ms ticks) and wake-ups per second (context switches). On this kind of VM
+# every wake-up costs 100-450 us, so wake-ups/s is the figure to watch.
+# With more than one round it ends with the medians over the rounds.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 seconds=${2:-20}
+rounds=${3:-1}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -22,7 +28,6 @@ program="$work/program"
 mkdir -p "$program"
 cp -r "$build/vornacle" "$build/libvornacle_bass.so" "$build/Skins" "$build/Skins.ini" \
       "$build/fonts" "$build/menuicons.png" "$build"/*display.png "$build/vornacle.png" "$program/"
-printf '#EXTM3U\r\n#EXTINF:300,1. Bench - Tone\r\n%s\r\n' "$work/tone.mp3" > "$program/playlist.m3u"
 export XDG_CONFIG_HOME="$work/config"
 export VORNACLE_AUDIO_DEVICE=null
 
@@ -31,40 +36,91 @@ Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
 export DISPLAY=$display
 sleep 1
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-measure() {  # pid -> percent of one core over $seconds
-    local before after hz
-    hz=$(getconf CLK_TCK)
-    before=$(cpu_ticks "$1"); sleep "$seconds"; after=$(cpu_ticks "$1")
-    awk -v d=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * d / hz / s }'
+hz=$(getconf CLK_TCK)
+
+# One line per thread: tid name ticks(utime+stime) runtime_ns context_switches.
+# The user-interface thread is the process's first thread; other threads that
+# were given no name of their own (they carry the program's) are "unnamed".
+snapshot() {
+    local task name
+    for task in /proc/"$1"/task/*; do
+        name=$(tr ' ' _ < "$task/comm" 2>/dev/null) || continue
+        if [ "${task##*/}" = "$1" ]; then name=ui-thread
+        elif [ "$name" = vornacle ]; then name=unnamed; fi
+        printf '%s %s %s %s %s\n' "${task##*/}" "$name" \
+            "$(awk '{print $14 + $15}' "$task/stat" 2>/dev/null || echo 0)" \
+            "$(awk '{print $1}' "$task/schedstat" 2>/dev/null || echo 0)" \
+            "$(awk '/ctxt_switches/ {n += $2} END {print n + 0}' "$task/status" 2>/dev/null || echo 0)"
+    done
 }
 
-"$program/vornacle" >/dev/null 2>&1 &
-pid=$!
-xdotool search --sync --name '^Ready$' >/dev/null
-sleep 4  # let the start-up chime (2.6 s) end
-echo "vornacle idle (title scrolling): $(measure $pid)% of one core"
+# measure PID PHASE: prints the phase's figures and appends them to $work/results
+# as "phase name ticks% runtime% wakes/s" (name "process" for the whole).
+measure() {
+    local pid=$1 phase=$2
+    snapshot "$pid" > "$work/before"
+    sleep "$seconds"
+    snapshot "$pid" > "$work/after"
+    join <(sort "$work/before") <(sort "$work/after") |
+        awk -v hz="$hz" -v s="$seconds" -v phase="$phase" '
+            { name = $2; ticks[name] += $7 - $3; run[name] += $8 - $4; sw[name] += $9 - $5
+              tt += $7 - $3; tr += $8 - $4; ts += $9 - $5 }
+            END {
+                printf "%s process %.2f %.2f %.1f\n", phase, 100 * tt / hz / s, tr / 1e7 / s, ts / s
+                for (n in ticks)
+                    printf "%s %s %.2f %.2f %.1f\n", phase, n, 100 * ticks[n] / hz / s, run[n] / 1e7 / s, sw[n] / s
+            }' | sort -k3,3gr > "$work/phase"
+    cat "$work/phase" >> "$work/results"
+    awk '{ printf "  %-18s %6.2f%% (ticks)  %6.2f%% (run time)  %7.1f wake-ups/s\n", $2, $3, $4, $5 }' \
+        "$work/phase"
+}
 
-# Open the playlist window with the playlist button and double-click the row.
-main=$(xdotool search --name '^Ready$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 270)) $((Y + 108)) click 1
-list=$(xdotool search --sync --onlyvisible --name '^Vornacle PlayList$' | head -1)
-sleep 0.6
-eval "$(xdotool getwindowgeometry --shell "$list")"
-xdotool mousemove $((X + 40)) $((Y + 26)) click --repeat 2 --delay 80 1
-xdotool search --sync --name 'Bench - Tone' >/dev/null
-sleep 1
-ours=$(measure $pid)
-echo "vornacle playing MP3 (position tick): $ours% of one core"
-kill -TERM $pid; wait $pid || true
+run_round() {
+    printf '#EXTM3U\r\n#EXTINF:300,1. Bench - Tone\r\n%s\r\n' "$work/tone.mp3" > "$program/playlist.m3u"
+    "$program/vornacle" >/dev/null 2>&1 &
+    local pid=$!
+    xdotool search --sync --name '^Ready$' >/dev/null
+    sleep 4  # let the start-up chime (2.6 s) end
+    echo "vornacle idle (title scrolling), $seconds s:"
+    measure "$pid" idle
 
-if command -v audacious >/dev/null; then
-    audacious --headless "$work/tone.mp3" >/dev/null 2>&1 &
-    apid=$!
-    sleep 3
-    theirs=$(measure $apid)
-    echo "audacious playing MP3: $theirs% of one core"
-    awk -v a="$ours" -v b="$theirs" 'BEGIN { if (b > 0) printf "ratio vornacle/audacious: %.2f\n", a / b }'
-    kill $apid 2>/dev/null || true
+    # Open the playlist window with the playlist button and double-click the row.
+    local main list
+    main=$(xdotool search --name '^Ready$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove $((X + 270)) $((Y + 108)) click 1
+    list=$(xdotool search --sync --onlyvisible --name '^Vornacle PlayList$' | head -1)
+    sleep 0.6
+    eval "$(xdotool getwindowgeometry --shell "$list")"
+    xdotool mousemove $((X + 40)) $((Y + 26)) click --repeat 2 --delay 80 1
+    xdotool search --sync --name 'Bench - Tone' >/dev/null
+    sleep 1
+    echo "vornacle playing MP3 (position tick), $seconds s:"
+    measure "$pid" playing
+    kill -TERM "$pid"
+    wait "$pid" || true
+}
+
+for round in $(seq "$rounds"); do
+    [ "$rounds" -gt 1 ] && echo "== round $round of $rounds"
+    run_round
+done
+
+if [ "$rounds" -gt 1 ]; then
+    echo "== medians over $rounds rounds"
+    for phase in idle playing; do
+        echo "$phase:"
+        awk -v phase="$phase" '$1 == phase { print $2 }' "$work/results" | sort -u |
+            while read -r name; do
+                awk -v phase="$phase" -v name="$name" '$1 == phase && $2 == name' "$work/results" |
+                    awk '
+                        function median(a, n,   i, j, t) {
+                            for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t }
+                            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+                        }
+                        { name = $2; t[NR] = $3; r[NR] = $4; w[NR] = $5 }
+                        END { printf "%s %.2f %.2f %.1f\n", name, median(t, NR), median(r, NR), median(w, NR) }'
+            done | sort -k2,2gr |
+            awk '{ printf "  %-18s %6.2f%% (ticks)  %6.2f%% (run time)  %7.1f wake-ups/s\n", $1, $2, $3, $4 }'
+    done
 fi
