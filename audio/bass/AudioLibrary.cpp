@@ -1,5 +1,6 @@
 #include "AudioLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,7 +21,26 @@ DWORD ensureRange(DWORD value, DWORD low, DWORD high)
     return value;
 }
 
+// Devices that take queued audio back: the mixer renders 200 ms at a time
+// (five wake-ups a second, each with cold caches, is what playback costs) and
+// keeps 30 ms in hand for a late wake-up; a change of what should be heard
+// takes back all but 30 ms, so it is heard as soon as on a 30 ms buffer.
+constexpr int kWorkAheadBlockMs = 200;
+constexpr int kWorkAheadSlackMs = 30;
+constexpr int kRetractGuardMs = 30;
+
 } // namespace
+
+AudioLibrary::Timing AudioLibrary::outputTiming(bool workAhead) const
+{
+    if (workAhead)
+        return Timing {kWorkAheadBlockMs, kWorkAheadBlockMs + kWorkAheadSlackMs, kRetractGuardMs};
+    // The buffer holds the block being written plus some slack for a late
+    // mixer wake-up; less would make every wake-up a drop-out.
+    const int blockMs = static_cast<int>(updatePeriodMs_.load());
+    const int bufferMs = std::max(static_cast<int>(bufferMs_.load()), blockMs + 10);
+    return Timing {blockMs, bufferMs, bufferMs};
+}
 
 AudioLibrary &AudioLibrary::instance()
 {
@@ -65,27 +85,26 @@ void AudioLibrary::init(int device, DWORD freq, DWORD flags)
     if (freq != 0 && (freq < 8000 || freq > 192000))
         fail(BASS_ERROR_FREQ);
 
+    const int rate = freq == 0 ? kDefaultRate : static_cast<int>(freq);
+    const Timing timing = outputTiming(canTakeAudioBack(*choice));
     OutputConfig config;
-    config.rate = freq == 0 ? kDefaultRate : static_cast<int>(freq);
-    config.bufferMs = static_cast<int>(bufferMs_.load());
-    config.blockFrames = config.rate * static_cast<int>(updatePeriodMs_.load()) / 1000;
-    // The buffer holds the block being written plus some slack for a late
-    // mixer wake-up; less would make every wake-up a drop-out.
-    const int minimumBufferMs = static_cast<int>(updatePeriodMs_.load()) + 10;
-    if (config.bufferMs < minimumBufferMs)
-        config.bufferMs = minimumBufferMs;
+    config.rate = rate;
+    config.bufferMs = timing.bufferMs;
+    config.blockFrames = rate * timing.blockMs / 1000;
+    config.latencyMs = timing.latencyMs;
 
     auto output = std::make_unique<Output>();
     output->choice = *choice;
     output->flags = flags;
     output->device = openDevice(*choice, config);
-    const auto blockFrames = static_cast<size_t>(output->device->rate() * static_cast<int>(updatePeriodMs_.load()) / 1000);
+    const int deviceRate = output->device->rate();
     output->notifier = std::make_unique<SyncNotifier>(output->device, [this](const SyncEvent &e) { dispatch(e); });
     SyncNotifier *notifier = output->notifier.get();
-    output->mixer = std::make_unique<Mixer>(output->device, blockFrames,
-                                            [notifier](const SyncEvent *events, size_t count) {
-                                                notifier->post(events, count);
-                                            });
+    output->mixer = std::make_unique<Mixer>(
+        output->device, static_cast<size_t>(deviceRate * timing.blockMs / 1000),
+        static_cast<size_t>(deviceRate * timing.latencyMs / 1000),
+        [notifier](const SyncEvent *events, size_t count) { notifier->post(events, count); },
+        [notifier](uint64_t fromFrame) { notifier->dropFrom(fromFrame); });
     output_ = std::move(output);
 }
 
@@ -267,6 +286,7 @@ void AudioLibrary::freeChannel(DWORD handle, Channel::Kind kind)
 {
     channelOfKind(handle, kind);
     removeChannels({handle});
+    retractQueued();
 }
 
 void AudioLibrary::freePlugins(HPLUGIN plugin)
@@ -298,9 +318,12 @@ void AudioLibrary::play(DWORD handle, bool restart)
         std::lock_guard lock(c->mutex());
         c->play(restart);
     }
-    std::lock_guard lock(mutex_);
-    if (output_)
-        output_->mixer->add(c);
+    {
+        std::lock_guard lock(mutex_);
+        if (output_)
+            output_->mixer->add(c);
+    }
+    retractQueued(); // heard within the guard, not after what is queued
 }
 
 void AudioLibrary::pause(DWORD handle)
@@ -316,9 +339,12 @@ void AudioLibrary::pause(DWORD handle)
             fail(BASS_ERROR_NOPLAY);
         c->pause();
     }
-    std::lock_guard lock(mutex_);
-    if (output_)
-        output_->mixer->remove(c.get());
+    {
+        std::lock_guard lock(mutex_);
+        if (output_)
+            output_->mixer->remove(c.get());
+    }
+    retractQueued();
 }
 
 void AudioLibrary::stop(DWORD handle)
@@ -336,6 +362,7 @@ void AudioLibrary::stop(DWORD handle)
     }
     if (c->flags() & BASS_STREAM_AUTOFREE)
         removeChannels({handle});
+    retractQueued();
 }
 
 DWORD AudioLibrary::isActive(DWORD handle)
@@ -411,9 +438,39 @@ void AudioLibrary::setPosition(DWORD handle, QWORD pos)
             fail(BASS_ERROR_POSITION);
         resume = c->state() == Channel::State::Playing;
     }
-    std::lock_guard lock(mutex_);
-    if (resume && output_)
-        output_->mixer->add(c);
+    if (!resume)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        if (output_)
+            output_->mixer->add(c);
+    }
+    retractQueued(); // the new position is heard within the guard
+}
+
+void AudioLibrary::retractQueued()
+{
+    Mixer *mixer = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!output_)
+            return;
+        mixer = output_->mixer.get();
+    }
+    mixer->retract([this, mixer](uint64_t fromFrame) {
+        std::vector<std::shared_ptr<Channel>> channels;
+        {
+            std::lock_guard lock(mutex_);
+            channels.reserve(channels_.size());
+            for (const auto &entry : channels_)
+                channels.push_back(entry.second);
+        }
+        for (const auto &c : channels) {
+            std::lock_guard lock(c->mutex());
+            if (c->rewindTo(fromFrame) && c->state() == Channel::State::Playing)
+                mixer->add(c);
+        }
+    });
 }
 
 double AudioLibrary::bytesToSeconds(DWORD handle, QWORD pos)

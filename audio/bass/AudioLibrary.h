@@ -66,7 +66,17 @@ private:
         std::unique_ptr<Mixer> mixer;
     };
 
+    struct Timing {
+        int blockMs;   // mixer block
+        int bufferMs;  // most the device holds
+        int latencyMs; // how soon a change is heard
+    };
+
     AudioLibrary() = default;
+    Timing outputTiming(bool workAhead) const;
+    // After a channel starts, pauses, stops, seeks or goes: takes back what
+    // the device holds beyond the guard and puts the channels back to match.
+    void retractQueued();
     std::shared_ptr<Channel> channel(DWORD handle);
     std::shared_ptr<Channel> channelOfKind(DWORD handle, Channel::Kind kind);
     std::shared_ptr<OutputDevice> device_locked() const;

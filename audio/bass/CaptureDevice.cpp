@@ -1,5 +1,6 @@
 #include "CaptureDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -43,7 +44,7 @@ int16_t toPcm16(float v)
 } // namespace
 
 CaptureDevice::CaptureDevice(const std::string &path, const OutputConfig &config)
-    : bufferMs_(config.bufferMs), clock_(kRate, kRate * config.bufferMs / 1000)
+    : latencyMs_(config.latencyMs), clock_(kRate, kRate * config.bufferMs / 1000)
 {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr)
@@ -59,23 +60,50 @@ uint64_t CaptureDevice::beginBlock()
 {
     uint64_t gap = 0;
     const uint64_t start = clock_.beginBlock(&gap);
-    // The mixer fell behind: the listener heard silence meanwhile.
+    commitUpTo(gap > 0 ? start : clock_.framesPlayed());
+    // The mixer fell behind: the listener heard silence meanwhile (after all
+    // that was queued).
     static const int16_t silence[2 * 512] = {};
     while (gap > 0) {
         const size_t n = gap > 512 ? 512 : static_cast<size_t>(gap);
         writeSamples(silence, 2 * n);
         gap -= n;
     }
+    if (queued_.empty())
+        queuedStart_ = start;
     return start;
 }
 
 void CaptureDevice::write(const float *stereo, size_t frames)
 {
-    pcm_.resize(2 * frames);
+    const size_t at = queued_.size();
+    queued_.resize(at + 2 * frames);
     for (size_t i = 0; i < 2 * frames; ++i)
-        pcm_[i] = toPcm16(stereo[i]);
-    writeSamples(pcm_.data(), pcm_.size());
+        queued_[at + i] = toPcm16(stereo[i]);
     clock_.advance(frames);
+}
+
+std::optional<uint64_t> CaptureDevice::retract(uint64_t from)
+{
+    // What reached the file cannot come back.
+    const std::optional<uint64_t> resumeAt = clock_.retract(std::max(from, queuedStart_));
+    if (resumeAt) {
+        commitUpTo(*resumeAt);
+        queued_.clear();
+        queuedStart_ = *resumeAt;
+    }
+    return resumeAt;
+}
+
+void CaptureDevice::commitUpTo(uint64_t frame)
+{
+    const uint64_t queuedFrames = queued_.size() / 2;
+    const uint64_t heard = frame > queuedStart_ ? std::min(frame - queuedStart_, queuedFrames) : 0;
+    if (heard == 0)
+        return;
+    writeSamples(queued_.data(), static_cast<size_t>(2 * heard));
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(2 * heard));
+    queuedStart_ += heard;
 }
 
 void CaptureDevice::writeSamples(const int16_t *samples, size_t count)
@@ -96,7 +124,8 @@ void CaptureDevice::finalise()
 {
     if (file_ == nullptr)
         return;
-    beginBlock(); // the silence heard since the last block, up to now
+    commitUpTo(UINT64_MAX); // what was queued is what the listener hears next
+    beginBlock();           // then the silence heard since the last block, up to now
     unsigned char header[44];
     const uint64_t limit = 0xFFFFFFFFu - 36;
     fillHeader(header, static_cast<uint32_t>(dataBytes_ > limit ? limit : dataBytes_));

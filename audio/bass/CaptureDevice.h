@@ -1,5 +1,7 @@
 // Writes what would be heard to a WAV file (44100 Hz, stereo, 16-bit) in real
 // time, silence included; the header is completed when the device closes.
+// Written blocks wait in memory until they are heard, so that the mixer can
+// take back what the listener has not reached yet.
 #pragma once
 
 #include <cstdio>
@@ -25,20 +27,25 @@ public:
     void write(const float *stereo, size_t frames) override;
     uint64_t framesPlayed() const override { return clock_.framesPlayed(); }
     void interrupt() override { clock_.interrupt(); }
+    std::optional<uint64_t> retract(uint64_t from) override;
+    bool canRetract() const override { return true; }
     const char *driver() const override { return "capture"; }
-    int latencyMs() const override { return bufferMs_; }
+    int latencyMs() const override { return latencyMs_; }
     int minRate() const override { return kRate; }
     int maxRate() const override { return kRate; }
 
 private:
     void writeSamples(const int16_t *samples, size_t count);
+    // Moves the queued frames the listener has reached (all: at close) to the file.
+    void commitUpTo(uint64_t frame);
     void finalise();
 
     FILE *file_ = nullptr;
-    int bufferMs_;
+    int latencyMs_;
     RealTimeClock clock_;
     uint64_t dataBytes_ = 0;
-    std::vector<int16_t> pcm_;
+    std::vector<int16_t> queued_;  // written but not heard yet, interleaved stereo
+    uint64_t queuedStart_ = 0;     // device frame of queued_[0]
 };
 
 } // namespace vornacle::bass

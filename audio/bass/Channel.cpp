@@ -115,17 +115,71 @@ void Channel::restartAt(uint64_t frame)
     if (!source_->decoder->seek(frame))
         fail(BASS_ERROR_POSITION);
     decodePos_ = frame;
+    resetRendering(frame);
+    segmentCount_ = 0;
+    idlePos_ = static_cast<double>(frame);
+}
+
+// The decoder stands at sourceFrame: rendering starts afresh from there.
+void Channel::resetRendering(uint64_t sourceFrame)
+{
     sourceEnded_ = false;
     endAnnounced_ = false;
     if (resampler_)
         resampler_->reset();
     inputCount_ = 0;
     outputCount_ = 0;
-    srcBase_ = static_cast<double>(frame);
+    srcBase_ = static_cast<double>(sourceFrame);
     srcBaseOut_ = 0;
     wrapCount_ = 0;
-    segmentCount_ = 0;
-    idlePos_ = static_cast<double>(frame);
+}
+
+bool Channel::rewindTo(uint64_t mixFrame)
+{
+    if (isDecodeOnly() || segmentCount_ == 0)
+        return false;
+    const Segment &newest = newestSegment();
+    if (newest.mixStart + newest.frames <= mixFrame)
+        return false;
+    // Drop what lies from mixFrame on, noting where source and history stood.
+    double source = 0;
+    uint64_t history = 0;
+    while (segmentCount_ > 0) {
+        Segment &s = newestSegment();
+        if (s.mixStart >= mixFrame) {
+            source = s.srcStart;
+            history = s.histStart;
+            dropNewestSegment();
+            continue;
+        }
+        if (s.mixStart + s.frames > mixFrame) {
+            const uint64_t into = mixFrame - s.mixStart;
+            source = s.srcStart + static_cast<double>(into) * s.ratio;
+            history = s.histStart + into;
+            s.frames = static_cast<uint32_t>(into);
+        }
+        break;
+    }
+    const auto frame = static_cast<uint64_t>(source < 0 ? 0 : source);
+    // A source that cannot seek carries on from where it is: the listener
+    // skips what was taken back, and nothing else goes wrong.
+    if (source_->decoder->seek(frame))
+        decodePos_ = frame;
+    resetRendering(decodePos_);
+    historyCount_ = history;
+    if (segmentCount_ == 0)
+        idlePos_ = static_cast<double>(decodePos_);
+    atEnd_ = false;
+    if (state_ == State::Draining)
+        state_ = State::Playing; // its end was taken back: not heard yet
+    ++generation_;               // end notices of what was taken back no longer apply
+    return true;
+}
+
+void Channel::dropNewestSegment()
+{
+    segmentHead_ = (segmentHead_ + segments_.size() - 1) % segments_.size();
+    --segmentCount_;
 }
 
 // ---- position -------------------------------------------------------------

@@ -70,6 +70,12 @@ public:
     uint64_t heardFrame(uint64_t playedFrame) const;
     // Exact seek; false when the decoder cannot get there.
     bool seekFrame(uint64_t frame);
+    // The device took back what it held from device frame mixFrame on: forget
+    // what was rendered from there and go back to the source position heard
+    // at that frame, so the next render continues seamlessly. A channel whose
+    // end was among what was taken back plays again. False when the channel
+    // had rendered nothing from mixFrame on.
+    bool rewindTo(uint64_t mixFrame);
 
     // ---- syncs and DSP (caller holds mutex) ----
     HSYNC addSync(HSYNC handle, DWORD type, QWORD param, SYNCPROC *proc, void *user);
@@ -119,6 +125,9 @@ private:
     void runDsp(float *buffer, size_t frames);
     void rebuildResampler();
     void restartAt(uint64_t frame);
+    void resetRendering(uint64_t sourceFrame);
+    Segment &newestSegment() { return segments_[(segmentHead_ + segments_.size() - 1) % segments_.size()]; }
+    void dropNewestSegment();
     void account(size_t frames, uint64_t mixFrame, EventSink &sink);
     void addSegment(uint64_t mixStart, size_t frames, double srcStart);
     void firePositionSyncs(double srcFrom, double srcTo, uint64_t mixStart, EventSink &sink);

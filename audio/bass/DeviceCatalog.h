@@ -18,6 +18,11 @@ struct DeviceChoice {
     std::string description;
 };
 
+// The null and capture devices keep queued audio in memory until it is heard,
+// so they can take it back (OutputDevice::retract) and the mixer may work far
+// ahead on them; the sound server's queue is out of reach.
+inline bool canTakeAudioBack(const DeviceChoice &choice) { return choice.kind != "pulse"; }
+
 // Resolves a BASS_Init device number; nullopt for one that does not exist.
 std::optional<DeviceChoice> chooseDevice(int device);
 // Throws BassError(DRIVER) when the output cannot be opened.

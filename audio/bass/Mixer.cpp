@@ -10,8 +10,10 @@ namespace {
 constexpr size_t kExpectedChannels = 16; // room reserved so that mixing allocates nothing
 }
 
-Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, EventHandler onEvents)
-    : device_(std::move(device)), blockFrames_(blockFrames), onEvents_(std::move(onEvents))
+Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
+             RetractHandler onRetract)
+    : device_(std::move(device)), blockFrames_(blockFrames), guardFrames_(guardFrames), onEvents_(std::move(onEvents)),
+      onRetract_(std::move(onRetract))
 {
     playing_.reserve(kExpectedChannels);
     snapshot_.reserve(kExpectedChannels);
@@ -52,6 +54,18 @@ void Mixer::remove(const Channel *channel)
 
 void Mixer::waitForBlockEnd() { std::lock_guard lock(renderMutex_); }
 
+void Mixer::retract(const std::function<void(uint64_t fromFrame)> &rewind)
+{
+    if (!device_->canRetract())
+        return;
+    std::lock_guard render(renderMutex_);
+    const std::optional<uint64_t> from = device_->retract(device_->framesPlayed() + guardFrames_);
+    if (!from)
+        return;
+    onRetract_(*from);
+    rewind(*from);
+}
+
 void Mixer::run()
 {
     while (!stopping_) {
@@ -63,6 +77,9 @@ void Mixer::run()
         device_->waitForRoom(blockFrames_);
         if (stopping_)
             break;
+        // One lock over the whole block: a retract sees either none of it
+        // or all of it, events included.
+        std::lock_guard render(renderMutex_);
         renderBlock(device_->beginBlock());
         if (sink_.count > 0) {
             onEvents_(sink_.events.data(), sink_.count);
@@ -75,7 +92,6 @@ void Mixer::run()
 void Mixer::renderBlock(uint64_t mixFrame)
 {
     std::fill(mix_.begin(), mix_.end(), 0.0f);
-    std::lock_guard render(renderMutex_);
     {
         std::lock_guard lock(listMutex_);
         snapshot_.assign(playing_.begin(), playing_.end());

@@ -2,6 +2,11 @@
 // channel into one stereo float block, and writes it. Channels that end are
 // dropped from the list; their sync events go to the notifier. With nothing
 // playing it sleeps until a channel is added (the device hears silence).
+//
+// On devices that can take queued audio back, the mixer works far ahead in
+// long blocks (few wake-ups), and retract() takes back all but a short guard
+// whenever what should be heard changes (a channel starts, pauses, stops,
+// seeks or goes), so such changes are heard within the guard.
 #pragma once
 
 #include <atomic>
@@ -20,8 +25,11 @@ namespace vornacle::bass {
 class Mixer {
 public:
     using EventHandler = std::function<void(const SyncEvent *events, size_t count)>;
+    // Told the device frame from which queued audio was taken back.
+    using RetractHandler = std::function<void(uint64_t fromFrame)>;
 
-    Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, EventHandler onEvents);
+    Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
+          RetractHandler onRetract);
     ~Mixer();
     Mixer(const Mixer &) = delete;
     Mixer &operator=(const Mixer &) = delete;
@@ -33,6 +41,12 @@ public:
     // Returns once the block being rendered (if any) is done: channels removed
     // before the call are no longer touched by the mixer.
     void waitForBlockEnd();
+    // Takes back what the device holds beyond the guard, then calls rewind
+    // with the frame the next block lands at, while no block is being made,
+    // so that it can put every channel back to that frame. Nothing happens
+    // when the device cannot take audio back or holds no more than the guard.
+    // Any thread, no library or channel lock held.
+    void retract(const std::function<void(uint64_t fromFrame)> &rewind);
 
 private:
     void run();
@@ -40,7 +54,9 @@ private:
 
     std::shared_ptr<OutputDevice> device_;
     const size_t blockFrames_;
+    const size_t guardFrames_;
     EventHandler onEvents_;
+    RetractHandler onRetract_;
     std::atomic<bool> stopping_ {false};
 
     std::mutex listMutex_;

@@ -1,7 +1,7 @@
 #include "ModuleDecoder.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <libopenmpt/libopenmpt.h>
 
@@ -117,9 +117,13 @@ size_t ModuleDecoder::read(float *out, size_t frames)
 bool ModuleDecoder::seek(uint64_t frame)
 {
     const double target = static_cast<double>(frame) / format_.rate;
-    const double landed = openmpt_module_set_position_seconds(module_, target);
+    // libopenmpt lands on the start of a row, which may be the row after the
+    // target: step back (further each time) until it lands at or before it.
+    double landed = openmpt_module_set_position_seconds(module_, target);
+    for (double back = 0.02; landed > target + 1e-9 && back < 2 * target + 0.04; back *= 2)
+        landed = openmpt_module_set_position_seconds(module_, std::max(0.0, target - back));
     position_ = static_cast<uint64_t>(std::llround(landed * format_.rate));
-    // libopenmpt lands on a row; render up to the exact frame from there.
+    // Render up to the exact frame from there.
     auto skip = static_cast<int64_t>(std::llround((target - landed) * format_.rate));
     if (skip > 0) {
         discard_.resize(2 * 4096);

@@ -3,7 +3,7 @@
 namespace vornacle::bass {
 
 NullDevice::NullDevice(const OutputConfig &config)
-    : rate_(config.rate), bufferMs_(config.bufferMs), clock_(config.rate, config.rate * config.bufferMs / 1000)
+    : rate_(config.rate), latencyMs_(config.latencyMs), clock_(config.rate, config.rate * config.bufferMs / 1000)
 {
 }
 

@@ -16,12 +16,14 @@ public:
     void write(const float *, size_t frames) override { clock_.advance(frames); }
     uint64_t framesPlayed() const override { return clock_.framesPlayed(); }
     void interrupt() override { clock_.interrupt(); }
+    std::optional<uint64_t> retract(uint64_t from) override { return clock_.retract(from); }
+    bool canRetract() const override { return true; }
     const char *driver() const override { return "null"; }
-    int latencyMs() const override { return bufferMs_; }
+    int latencyMs() const override { return latencyMs_; }
 
 private:
     int rate_;
-    int bufferMs_;
+    int latencyMs_;
     RealTimeClock clock_;
 };
 

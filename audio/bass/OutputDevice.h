@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vornacle::bass {
@@ -13,6 +14,7 @@ struct OutputConfig {
     int rate = 44100;        // requested output rate, Hz
     int bufferMs = 40;       // most audio queued between the mixer and the listener
     int blockFrames = 441;   // mixer block length
+    int latencyMs = 40;      // how long a newly started sound waits to be heard
 };
 
 class OutputDevice {
@@ -32,6 +34,16 @@ public:
     virtual uint64_t framesPlayed() const = 0;
     // Wakes waitForRoom (shutdown).
     virtual void interrupt() = 0;
+    // Takes back what is queued from device frame `from` on, where the device
+    // can (it has not reached the listener yet): the next write then lands at
+    // the returned frame. nullopt when nothing was taken back. Devices that
+    // cannot take audio back keep everything.
+    virtual std::optional<uint64_t> retract(uint64_t from)
+    {
+        (void)from;
+        return std::nullopt;
+    }
+    virtual bool canRetract() const { return false; }
     virtual const char *driver() const = 0;
     virtual int latencyMs() const = 0;
     virtual int minRate() const { return 1000; }

@@ -1,5 +1,7 @@
 #include "RealTimeClock.h"
 
+#include <algorithm>
+
 namespace vornacle::bass {
 
 RealTimeClock::RealTimeClock(int rate, int bufferFrames)
@@ -15,13 +17,14 @@ uint64_t RealTimeClock::elapsedFrames(Clock::time_point now) const
 
 void RealTimeClock::waitForRoom(size_t frames)
 {
+    std::unique_lock lock(mutex_);
     const uint64_t needPlayed = written_.load() + frames;
     if (needPlayed <= static_cast<uint64_t>(bufferFrames_))
         return;
     const uint64_t target = needPlayed - static_cast<uint64_t>(bufferFrames_);
     const auto when = start_ + std::chrono::nanoseconds(target * 1000000000u / static_cast<uint64_t>(rate_));
-    std::unique_lock lock(mutex_);
-    wake_.wait_until(lock, when, [&] { return interrupted_; });
+    const uint64_t retractions = retractions_;
+    wake_.wait_until(lock, when, [&] { return interrupted_ || retractions_ != retractions; });
 }
 
 uint64_t RealTimeClock::beginBlock(uint64_t *gapFrames)
@@ -36,6 +39,19 @@ uint64_t RealTimeClock::beginBlock(uint64_t *gapFrames)
 }
 
 void RealTimeClock::advance(size_t frames) { written_.fetch_add(frames); }
+
+std::optional<uint64_t> RealTimeClock::retract(uint64_t from)
+{
+    std::lock_guard lock(mutex_);
+    const uint64_t written = written_.load();
+    const uint64_t resumeAt = std::max(from, elapsedFrames(Clock::now()));
+    if (resumeAt >= written)
+        return std::nullopt;
+    written_.store(resumeAt);
+    ++retractions_;
+    wake_.notify_all();
+    return resumeAt;
+}
 
 uint64_t RealTimeClock::framesPlayed() const
 {

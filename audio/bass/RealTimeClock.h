@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 namespace vornacle::bass {
 
@@ -22,6 +23,10 @@ public:
     uint64_t beginBlock(uint64_t *gapFrames);
     // Accounts for a block of frames written at the position beginBlock gave.
     void advance(size_t frames);
+    // Forgets what was written from frame `from` on (never before what has
+    // been heard); the frame writing resumes at, or nullopt when none was
+    // forgotten. Wakes a waitForRoom so that it fills the room at once.
+    std::optional<uint64_t> retract(uint64_t from);
     uint64_t framesPlayed() const;
     void interrupt();
 
@@ -36,6 +41,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool interrupted_ = false;
+    uint64_t retractions_ = 0; // guarded by mutex_: wakes a waiter whose deadline moved
 };
 
 } // namespace vornacle::bass

@@ -32,6 +32,12 @@ void SyncNotifier::post(const SyncEvent *events, size_t count)
     wake_.notify_all();
 }
 
+void SyncNotifier::dropFrom(uint64_t frame)
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(pending_, [&](const SyncEvent &e) { return e.kind != SyncEvent::Kind::FreeCallback && e.dueFrame >= frame; });
+}
+
 void SyncNotifier::run()
 {
     std::unique_lock lock(mutex_);

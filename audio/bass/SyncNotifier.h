@@ -25,6 +25,9 @@ public:
     SyncNotifier &operator=(const SyncNotifier &) = delete;
 
     void post(const SyncEvent *events, size_t count);
+    // Forgets the events of audio the device took back: those due at or after
+    // frame (the channels render them again).
+    void dropFrom(uint64_t frame);
     bool isNotifierThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:

@@ -78,6 +78,10 @@ typedef DWORD HPLUGIN;  /* decoder plug-in handle */
 #define BASS_ERROR_UNKNOWN  -1  /* some other problem (an unexpected internal failure) */
 
 /* ---- Configuration options (BASS_SetConfig / BASS_GetConfig) ------------- */
+/* BUFFER and UPDATEPERIOD set the sound server's output. The null and capture
+ * devices hold queued audio in memory and take back what is not heard yet
+ * whenever a channel starts, pauses, stops, seeks or is freed; on them the
+ * mixer works 200 ms ahead and such changes are heard within 30 ms. */
 #define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 45; at least UPDATEPERIOD + 10), used by BASS_Init */
 #define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 25), used by BASS_Init */
 #define BASS_CONFIG_MAXVOL       3   /* the volume that means unity gain (1..10000; default 100) */
@@ -275,11 +279,12 @@ BASSDEF(BOOL) BASS_MusicFree(HMUSIC handle);
 
 /* Starts or resumes; restart TRUE plays from the start, and so does playing a
  * channel that has ended. BASS_ERROR_DECODE for a decoding channel. The first
- * sample is heard within one buffer (BASS_CONFIG_BUFFER). */
+ * sample is heard within the device's latency (BASS_INFO.latency). */
 BASSDEF(BOOL) BASS_ChannelPlay(DWORD handle, BOOL restart);
-/* Pauses; after it returns the device receives at most one buffer
- * (BASS_CONFIG_BUFFER) of the channel's audio. BASS_ERROR_NOPLAY when not
- * playing, BASS_ERROR_ALREADY when already paused. */
+/* Pauses; after it returns the device receives at most its latency
+ * (BASS_INFO.latency) of the channel's audio, and playing again resumes right
+ * after the last sample heard. BASS_ERROR_NOPLAY when not playing,
+ * BASS_ERROR_ALREADY when already paused. */
 BASSDEF(BOOL) BASS_ChannelPause(DWORD handle);
 /* Stops; BASS_ChannelPlay resumes at the position heard. A stream created
  * with BASS_STREAM_AUTOFREE is freed. */

@@ -97,6 +97,27 @@ double medianRms(const std::vector<float> &channel, size_t from, size_t to)
     return medianOfWindows(channel, from, to, [&](size_t a, size_t b) { return rms(channel, a, b); });
 }
 
+// The samples without the stretches of exact silence that a mixer late on a
+// busy machine leaves (a tone has no runs of exact zeros of its own).
+std::vector<float> withoutDropOuts(const std::vector<float> &channel)
+{
+    std::vector<float> kept;
+    kept.reserve(channel.size());
+    size_t zeros = 0;
+    for (size_t i = 0; i <= channel.size(); ++i) {
+        if (i < channel.size() && channel[i] == 0.0f) {
+            ++zeros;
+            continue;
+        }
+        if (zeros > 0 && zeros < 16)
+            kept.insert(kept.end(), zeros, 0.0f);
+        zeros = 0;
+        if (i < channel.size())
+            kept.push_back(channel[i]);
+    }
+    return kept;
+}
+
 double levelDb(const std::vector<float> &channel, double sourceRms)
 {
     const size_t start = firstAbove(channel, 0.001f);
@@ -411,5 +432,57 @@ TEST_F(PlaybackTest, TwoChannelsAreMixed)
     // Two uncorrelated tones of amplitude 0.25: rms = sqrt(2 x 0.25^2 / 2) = 0.25.
     EXPECT_NEAR(medianRms(heard.left, start + 2205, start + 17640), 0.25, 0.02);
 }
+
+// Starting or pausing a channel takes back what the device holds of the
+// others, which then render that stretch again: the listener must hear them
+// carry on exactly where they were, with nothing skipped or repeated.
+class SeamTest : public PlaybackTest, public ::testing::WithParamInterface<const char *> {
+protected:
+    DWORD openSource(const std::string &kind)
+    {
+        if (kind == "mod") {
+            const std::string path = dir.file("seam.mod");
+            writeBytes(path, makeMod("seam"));
+            return BASS_MusicLoad(FALSE, path.c_str(), 0, 0, BASS_MUSIC_RAMP, 0);
+        }
+        const std::string wav = dir.file("seam.wav");
+        writeWav(wav, tone(1.5));
+        if (kind == "wav")
+            return BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, 0);
+        const std::string mp3 = dir.file("seam.mp3");
+        EXPECT_TRUE(encodeMp3(wav, mp3, "-b 192"));
+        return BASS_StreamCreateFile(FALSE, mp3.c_str(), 0, 0, 0);
+    }
+};
+
+TEST_P(SeamTest, OthersCarryOnSeamlesslyWhileAChannelStartsAndPauses)
+{
+    const std::string kind = GetParam();
+    const DWORD h = openSource(kind);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    const double seconds = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h));
+    const HSTREAM quiet = openTone(tone(5, 0.0), 0, "quiet.wav");
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    for (int i = 0; i < 8; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60 + 17 * i));
+        ASSERT_TRUE(i % 2 == 0 ? BASS_ChannelPlay(quiet, FALSE) : BASS_ChannelPause(quiet));
+    }
+    waitFor([&] { return BASS_ChannelIsActive(h) == BASS_ACTIVE_STOPPED; });
+    const std::vector<float> sound = withoutDropOuts(finish().left);
+    const size_t start = firstAbove(sound, 0.01f);
+    const size_t end = lastAbove(sound, 0.01f);
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NEAR(static_cast<double>(end + 1 - start) / 44100, seconds, 0.02) << "nothing skipped or repeated";
+    if (kind == "mod")
+        return; // a square wave: its edges are steps anyway
+    // A 1 kHz sine of amplitude 0.5 moves at most 0.071 from one sample to the
+    // next; a seam that skips or repeats audio jumps further.
+    float largestStep = 0;
+    for (size_t i = start + 1; i <= end; ++i)
+        largestStep = std::max(largestStep, std::abs(sound[i] - sound[i - 1]));
+    EXPECT_LT(largestStep, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SeamTest, ::testing::Values("wav", "mp3", "mod"));
 
 } // namespace
