@@ -63,6 +63,11 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
     timers_.setTickTest(TimerId::Spectrum, [this] {
         return settings::ReadBool(QStringLiteral("VUEnabled"), false) && skin_.spectrumVisual();
     });
+    // The position tick wakes the program only for the ticks that can move the
+    // slider (about once a second while a track plays); a state change or a
+    // seek plans its next wake-up again.
+    timers_.setTickPlan(TimerId::Position,
+                        [this] { return peers_.engine ? peers_.engine->positionTicksUntilChange() : 1; });
     // The caption starts as the title display's designed text.
     setWindowTitle(STitle_->text());
     readSettings();
@@ -349,6 +354,7 @@ void TForm1::setBanner(bool scrolling) { STitle_->setBanner(scrolling); }
 
 void TForm1::setStatePicture(State state) {
     shownState_ = state;
+    timers_.replan(TimerId::Position);  // playing, paused or stopped: the position runs or stands
     const SkinStatePicture which = state == State::Playing  ? SkinStatePicture::Play
                                    : state == State::Paused ? SkinStatePicture::Pause
                                                             : SkinStatePicture::Stop;
@@ -461,6 +467,7 @@ void TForm1::SliderPosStopTracking() {
     const quint32 channel = peers_.engine->currentChannel();
     BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, SliderPos_->value()));
     peers_.engine->setPositionDragging(false);
+    timers_.replan(TimerId::Position);
     setBanner(true);
     showText(peers_.engine->currentTrackRowTitle());
 }

@@ -1,22 +1,57 @@
 #include "TimerService.h"
 
+#include <algorithm>
+
 TimerService::TimerService(TimerProc proc, QObject* parent) : QObject(parent), proc_(std::move(proc)) {}
 
 void TimerService::start(int id, int intervalMs) {
     Entry& entry = timers_[id];
     if (!entry.timer) {
         entry.timer = std::make_unique<QTimer>();
-        // Coarse timers let the system wake the program once for ticks that fall
-        // close together (the 33 ms spectrum and 90 ms position ticks).
-        entry.timer->setTimerType(Qt::CoarseTimer);
-        connect(entry.timer.get(), &QTimer::timeout, this, [this, id] { proc_(id); });
+        connect(entry.timer.get(), &QTimer::timeout, this, [this, id] { fire(id); });
     }
     entry.running = true;
+    ++entry.starts;
     entry.intervalMs = intervalMs < 1 ? 1 : intervalMs;
     if (!entry.wouldTick || entry.wouldTick())
-        entry.timer->start(entry.intervalMs);
+        arm(entry);
     else
         entry.timer->stop();
+}
+
+void TimerService::arm(Entry& entry) {
+    if (!entry.ticksUntilUseful) {
+        // Coarse timers let the system wake the program once for ticks that fall
+        // close together.
+        entry.timer->setTimerType(Qt::CoarseTimer);
+        entry.timer->setSingleShot(false);
+        entry.timer->start(entry.intervalMs);
+        return;
+    }
+    // A planned wake-up comes at a whole number of intervals, not earlier: a
+    // coarse timer could fire up to 5% early, before the tick has anything to do.
+    const int ticks = std::max(entry.ticksUntilUseful(), 1);
+    entry.timer->setTimerType(Qt::PreciseTimer);
+    entry.timer->setSingleShot(true);
+    entry.timer->start(ticks * entry.intervalMs);
+}
+
+void TimerService::fire(int id) {
+    const auto before = timers_.find(id);
+    const int starts = before == timers_.end() ? 0 : before->second.starts;
+    proc_(id);
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    Entry& entry = it->second;
+    // Unless the procedure stopped or restarted the identifier itself, the next
+    // wake-up is planned from this tick.
+    if (entry.running && entry.starts == starts && entry.ticksUntilUseful && entry.timer) arm(entry);
+}
+
+void TimerService::replan(int id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end() || !it->second.running || !it->second.ticksUntilUseful) return;
+    if (it->second.timer->isActive()) arm(it->second);
 }
 
 void TimerService::stop(int id) {
@@ -36,8 +71,16 @@ bool TimerService::isArmed(int id) const {
     return it != timers_.end() && it->second.timer && it->second.timer->isActive();
 }
 
+int TimerService::remainingMs(int id) const {
+    return isArmed(id) ? timers_.at(id).timer->remainingTime() : -1;
+}
+
 int TimerService::interval(int id) const { return isRunning(id) ? timers_.at(id).intervalMs : -1; }
 
 void TimerService::setTickTest(int id, std::function<bool()> wouldTick) {
     timers_[id].wouldTick = std::move(wouldTick);
+}
+
+void TimerService::setTickPlan(int id, std::function<int()> ticksUntilUseful) {
+    timers_[id].ticksUntilUseful = std::move(ticksUntilUseful);
 }

@@ -7,6 +7,13 @@
 // An identifier may be given a test that says whether its ticks would do
 // anything; a started identifier whose test says no counts as running but
 // wakes nobody, and is armed when it is next started.
+//
+// An identifier may instead be given a plan that says how many of its
+// intervals pass before a tick could do anything: the ticks in between would
+// find nothing to do, so they are skipped and do not wake the program. The
+// identifier keeps its interval; the plan is asked at start, after each tick
+// and when replan() says that something may have brought the next useful tick
+// closer.
 
 #include <QObject>
 #include <QTimer>
@@ -27,20 +34,31 @@ public:
     int interval(int id) const;  // -1 when not running
     // Whether `id` really wakes the program (false while it is dormant).
     bool isArmed(int id) const;
+    // Milliseconds until `id` next wakes the program; -1 when it will not.
+    int remainingMs(int id) const;
 
     // `wouldTick` is asked at each start of `id`.
     void setTickTest(int id, std::function<bool()> wouldTick);
+    // `ticksUntilUseful` returns how many intervals from now the next tick of
+    // `id` could do anything (1: the next one).
+    void setTickPlan(int id, std::function<int()> ticksUntilUseful);
+    // Asks the plan of a running `id` again and re-arms it from now.
+    void replan(int id);
 
-    // Runs the timer procedure once for `id`, as a tick would.
-    void fire(int id) { proc_(id); }
+    // Runs one tick of `id` now, as its timer would (the plan is asked after it).
+    void fire(int id);
 
 private:
     struct Entry {
         std::unique_ptr<QTimer> timer;
         std::function<bool()> wouldTick;
+        std::function<int()> ticksUntilUseful;
         bool running = false;
+        int starts = 0;  // tells a tick whether its procedure restarted the identifier
         int intervalMs = -1;
     };
+
+    void arm(Entry& entry);
 
     TimerProc proc_;
     std::map<int, Entry> timers_;

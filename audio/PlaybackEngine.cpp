@@ -1,6 +1,7 @@
 #include "audio/PlaybackEngine.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -288,6 +289,36 @@ void PlaybackEngine::PositionTick() {
     if (positionDragging_) return;
     const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
     display_.setPositionValue(roundHalfEven(seconds));
+}
+
+double PlaybackEngine::playbackRate() const {
+    // A channel played at another sample rate than its own runs faster or slower.
+    DWORD playing_hz = 0;
+    BASS_CHANNELINFO info{};
+    if (!BASS_ChannelGetAttributes(channel_, &playing_hz, nullptr, nullptr) ||
+        !BASS_ChannelGetInfo(channel_, &info) || playing_hz == 0 || info.freq == 0)
+        return 1.0;
+    return static_cast<double>(playing_hz) / info.freq;
+}
+
+int PlaybackEngine::ticksUntilSecondChanges(double position_s, double rate) {
+    if (!(position_s >= 0) || !(rate > 0)) return 1;
+    // The slider shows the position rounded to a whole second; it changes once
+    // the position passes the next half second.
+    const double change_s = roundHalfEven(position_s) + 0.5;
+    const double wait_ms = (change_s - position_s) / rate * 1000.0;
+    // A hair less, so that rounding in the sum cannot skip the tick that lands
+    // on the change (one tick too early only costs a wake-up).
+    const double ticks = std::ceil(wait_ms / kPositionTickMs - 1e-6);
+    return static_cast<int>(std::clamp(ticks, 1.0, double{kMaxSkippedPositionTicks}));
+}
+
+int PlaybackEngine::positionTicksUntilChange() const {
+    if (positionDragging_) return 1;
+    // Paused or stalled: resuming replans the tick.
+    if (!isPlaying()) return kMaxSkippedPositionTicks;
+    const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
+    return ticksUntilSecondChanges(seconds, playbackRate());
 }
 
 void PlaybackEngine::SliderPosChange() {

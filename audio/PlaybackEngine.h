@@ -49,6 +49,17 @@ public:
     // Position tick (timer 2001) and the position slider's change handler.
     void PositionTick();
     void SliderPosChange();
+    // How many position ticks from now the next one could move the slider: the
+    // ticks before it would find the same whole second, so the main window
+    // skips them. 1 while the thumb is held.
+    int positionTicksUntilChange() const;
+    // The same for a channel heard at `position_s` and advancing `rate` seconds
+    // per second: the tick at which the position first rounds to the next second.
+    static int ticksUntilSecondChanges(double position_s, double rate);
+    // At most this many ticks (about a second) are skipped, also while the
+    // channel stands still: a position moved by a way that does not replan the
+    // tick shows within a second.
+    static constexpr int kMaxSkippedPositionTicks = 11;
 
     // Title and length of the selected row as "title m:s ", as a track shows.
     QString trackTitleText() const;
@@ -74,6 +85,7 @@ private:
     void showTrackTitle();
     void reportError(const QString& message);
     bool isLastSelected() const;
+    double playbackRate() const;
     int clampRow(int row) const;
     void stepTo(int row, int scrollPixels);
 

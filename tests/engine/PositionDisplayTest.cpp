@@ -2,6 +2,8 @@
 // elapsed time and the "Next in" countdown that the position tick drives.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EngineHarness.h"
 #include "SoundFiles.h"
 #include "TestPrinters.h"
@@ -120,6 +122,56 @@ TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
     h.engine.PositionTick();
     EXPECT_EQ(h.display.positionValue, 7);
     EXPECT_EQ(h.display.elapsed, QStringLiteral("0:7"));
+}
+
+// The position tick skips the ticks that would find the same whole second: the
+// ticks it keeps must be exactly those at which a tick every 90 ms sees the
+// slider's value change, for any playing speed.
+TEST(EnginePositionTick, PlannedTicksAreTheTicksThatChangeTheSecond) {
+    for (const double rate : {1.0, 0.5, 1.5, 2.0}) {
+        SCOPED_TRACE(rate);
+        const auto heardAt = [rate](int tick) { return tick * kPositionTickMs / 1000.0 * rate; };
+        std::vector<int> everyTick, planned;
+        int shown = 0;
+        for (int tick = 1; heardAt(tick) < 30.0; ++tick) {
+            const int value = PlaybackEngine::roundHalfEven(heardAt(tick));
+            if (value != shown) everyTick.push_back(tick);
+            shown = value;
+        }
+        shown = 0;
+        for (int tick = PlaybackEngine::ticksUntilSecondChanges(0.0, rate); heardAt(tick) < 30.0;
+             tick += PlaybackEngine::ticksUntilSecondChanges(heardAt(tick), rate)) {
+            const int value = PlaybackEngine::roundHalfEven(heardAt(tick));
+            if (value != shown) planned.push_back(tick);
+            shown = value;
+        }
+        EXPECT_EQ(planned, everyTick);
+    }
+}
+
+TEST(EnginePositionTick, PlanBoundsAndBadInput) {
+    // Just before a half second: the next tick; a slow channel waits at most about a second.
+    EXPECT_EQ(PlaybackEngine::ticksUntilSecondChanges(3.49, 1.0), 1);
+    EXPECT_EQ(PlaybackEngine::ticksUntilSecondChanges(3.51, 0.25),
+              PlaybackEngine::kMaxSkippedPositionTicks);
+    EXPECT_EQ(PlaybackEngine::ticksUntilSecondChanges(-1.0, 1.0), 1);  // position unknown
+    EXPECT_EQ(PlaybackEngine::ticksUntilSecondChanges(3.0, 0.0), 1);
+}
+
+// A held thumb needs every tick (they leave it alone); a paused channel stands
+// still, so its tick wakes only about once a second.
+TEST(EnginePositionTick, PlanWhileDraggedOrPaused) {
+    EngineHarness h;
+    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
+    writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
+    h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
+    h.rows.selectRow(0);
+    h.engine.list1dbl();
+    h.engine.psbtnClick();
+    ASSERT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), DWORD{BASS_ACTIVE_PAUSED});
+    EXPECT_EQ(h.engine.positionTicksUntilChange(), PlaybackEngine::kMaxSkippedPositionTicks);
+    h.engine.setPositionDragging(true);
+    EXPECT_EQ(h.engine.positionTicksUntilChange(), 1);
 }
 
 }  // namespace

@@ -221,6 +221,54 @@ private slots:
         QVERIFY(!form.timers().isArmed(TimerId::Spectrum));
     }
 
+    // A planned identifier keeps its interval but wakes only when its plan says
+    // that a tick can do something: at start, after each tick and on replan.
+    void plannedTimerWakesOnlyForUsefulTicks() {
+        int ticks = 0;
+        TimerService timers([&ticks](int) { ++ticks; });
+        int plan = 5;
+        timers.setTickPlan(TimerId::Position, [&plan] { return plan; });
+        timers.start(TimerId::Position, 90);
+        QCOMPARE(timers.interval(TimerId::Position), 90);
+        QVERIFY(timers.remainingMs(TimerId::Position) > 4 * 90);
+        plan = 1;
+        timers.replan(TimerId::Position);
+        QVERIFY(timers.remainingMs(TimerId::Position) <= 90);
+        plan = 3;
+        timers.fire(TimerId::Position);
+        QCOMPARE(ticks, 1);
+        QVERIFY(timers.remainingMs(TimerId::Position) > 2 * 90);
+        timers.stop(TimerId::Position);
+        timers.replan(TimerId::Position);  // stopped: stays quiet
+        QCOMPARE(timers.remainingMs(TimerId::Position), -1);
+    }
+
+    // The main window plans the position tick from the engine: a playing track
+    // wakes it about once a second, a pause stands it still until resumed.
+    void positionTickWakesWhenTheSecondCanChange() {
+        TForm1 form{QString()};
+        Rows rows;
+        rows.titles = {QStringLiteral("1. A - B")};
+        rows.selected = 0;
+        PlaybackEngine engine(form, rows);
+        form.peers().engine = &engine;
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(writeSineWav(dir.filePath(QStringLiteral("a.wav")), 3));
+        engine.setCurrentChannel(BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
+        BASS_ChannelPlay(engine.currentChannel(), FALSE);
+        form.startTimer(TimerId::Position, 90);
+        QCOMPARE(form.timers().interval(TimerId::Position), 90);
+        const int playing = form.timers().remainingMs(TimerId::Position);
+        QVERIFY2(playing > 90 && playing <= 6 * 90, qPrintable(QString::number(playing)));
+
+        engine.psbtnClick();  // pause
+        QVERIFY(form.pausedMark());
+        QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
+        engine.psbtnClick();  // resume
+        QVERIFY(form.timers().remainingMs(TimerId::Position) <= 6 * 90);
+        BASS_StreamFree(engine.currentChannel());
+    }
+
     void trayDoubleClickShowsOrRaises() {
         TForm1 form{QString()};
         form.show();
