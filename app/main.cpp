@@ -36,10 +36,35 @@ void closeOnTerminationSignals(TForm1& mainWindow) {
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
 }
+
+// Painting through X shared memory makes a repaint of an area that the X
+// server may still be reading from wait for a round trip to the server: every
+// frame of the scrolling title (three a second) and of the position display
+// blocked the user-interface thread and woke Qt's X event thread. The player's
+// repaints are a few kilobytes, so they go over the X connection instead,
+// which needs no round trip. A variable the user set is left alone, and ours
+// is taken out again once the connection is open, so that programs the player
+// starts do not inherit it.
+class SharedMemoryPaintingOff {
+public:
+    SharedMemoryPaintingOff() : set_(!qEnvironmentVariableIsSet(kVariable)) {
+        if (set_) qputenv(kVariable, "1");
+    }
+    void connectionOpened() {
+        if (set_) qunsetenv(kVariable);
+        set_ = false;
+    }
+
+private:
+    static constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
+    bool set_;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
+    SharedMemoryPaintingOff sharedMemoryOff;
     vornacle::VornacleApplication app(argc, argv);
+    sharedMemoryOff.connectionOpened();
     QApplication::setApplicationDisplayName(QStringLiteral("Vornacle Player"));
     QApplication::setApplicationName(QStringLiteral("Vornacle Player"));
     QApplication::setQuitOnLastWindowClosed(false);
