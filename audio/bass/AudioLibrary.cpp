@@ -526,14 +526,12 @@ DWORD AudioLibrary::data(DWORD handle, void *buffer, DWORD length)
         if (sizeIndex > 3)
             fail(BASS_ERROR_ILLPARAM);
         const size_t n = size_t {512} << sizeIndex;
-        thread_local std::vector<float> samples;
-        samples.resize(n);
         const uint64_t played = playedFrames();
         {
             std::lock_guard lock(c->mutex());
-            c->heardSamples(played, samples.data(), n);
+            c->heardSamples(played, spectrumInput(n), n);
         }
-        magnitudeSpectrum(samples.data(), n, (length & BASS_DATA_FFT_NOWINDOW) == 0, static_cast<float *>(buffer));
+        magnitudeSpectrum(n, (length & BASS_DATA_FFT_NOWINDOW) == 0, static_cast<float *>(buffer));
         return static_cast<DWORD>(n / 2 * sizeof(float));
     }
     if (!c->isDecodeOnly())
