@@ -210,7 +210,7 @@ DWORD AudioLibrary::addChannel(Channel::Kind kind, std::unique_ptr<OpenedSource>
     if (handle == 0)
         handle = nextHandle_++;
     auto channel = std::make_shared<Channel>(handle, kind, std::move(source), flags, output_->device->rate(),
-                                             output_->mixer->blockFrames());
+                                             output_->mixer->pieceFrames());
     channels_.emplace(handle, std::move(channel));
     return handle;
 }

@@ -8,6 +8,9 @@ namespace vornacle::bass {
 
 namespace {
 constexpr size_t kExpectedChannels = 16; // room reserved so that mixing allocates nothing
+// A block is rendered and written in pieces of this many frames, so that the
+// decoded and mixed samples stay in the first-level cache on their way.
+constexpr size_t kPieceFrames = 1024;
 }
 
 Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
@@ -18,7 +21,7 @@ Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t gu
     playing_.reserve(kExpectedChannels);
     snapshot_.reserve(kExpectedChannels);
     ended_.reserve(kExpectedChannels);
-    mix_.resize(2 * blockFrames_);
+    mix_.resize(2 * pieceFrames());
     thread_ = std::thread([this] { run(); });
     // Real-time scheduling keeps the device fed on a busy machine; where the
     // system does not grant it the thread simply runs at normal priority.
@@ -37,6 +40,8 @@ Mixer::~Mixer()
     device_->interrupt();
     thread_.join();
 }
+
+size_t Mixer::pieceFrames() const { return std::min(blockFrames_, kPieceFrames); }
 
 void Mixer::add(const std::shared_ptr<Channel> &channel)
 {
@@ -80,28 +85,35 @@ void Mixer::run()
         // One lock over the whole block: a retract sees either none of it
         // or all of it, events included.
         std::lock_guard render(renderMutex_);
-        renderBlock(device_->beginBlock());
-        if (sink_.count > 0) {
-            onEvents_(sink_.events.data(), sink_.count);
-            sink_.count = 0;
+        for (size_t done = 0; done < blockFrames_;) {
+            const size_t frames = std::min(kPieceFrames, blockFrames_ - done);
+            if (!renderPiece(device_->beginBlock(), frames))
+                break; // nothing plays any more: the device hears silence
+            if (sink_.count > 0) {
+                onEvents_(sink_.events.data(), sink_.count);
+                sink_.count = 0;
+            }
+            device_->write(mix_.data(), frames);
+            done += frames;
         }
-        device_->write(mix_.data(), blockFrames_);
     }
 }
 
-void Mixer::renderBlock(uint64_t mixFrame)
+bool Mixer::renderPiece(uint64_t mixFrame, size_t frames)
 {
-    std::fill(mix_.begin(), mix_.end(), 0.0f);
     {
         std::lock_guard lock(listMutex_);
         snapshot_.assign(playing_.begin(), playing_.end());
     }
+    if (snapshot_.empty())
+        return false;
+    std::fill(mix_.begin(), mix_.begin() + static_cast<long>(2 * frames), 0.0f);
     ended_.clear();
     for (const auto &channel : snapshot_) {
         std::lock_guard lock(channel->mutex());
         bool keep = false;
         try {
-            keep = channel->render(mix_.data(), blockFrames_, mixFrame, sink_);
+            keep = channel->render(mix_.data(), frames, mixFrame, sink_);
         } catch (...) {
             // A decoder that fails outright (out of memory) ends its channel,
             // never the mixer.
@@ -118,6 +130,7 @@ void Mixer::renderBlock(uint64_t mixFrame)
         });
     }
     snapshot_.clear();
+    return true;
 }
 
 } // namespace vornacle::bass

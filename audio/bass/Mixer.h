@@ -34,7 +34,8 @@ public:
     Mixer(const Mixer &) = delete;
     Mixer &operator=(const Mixer &) = delete;
 
-    size_t blockFrames() const { return blockFrames_; }
+    // Most frames a channel renders at a time.
+    size_t pieceFrames() const;
     // Adds a channel (no-op when present) / removes it. Any thread.
     void add(const std::shared_ptr<Channel> &channel);
     void remove(const Channel *channel);
@@ -50,7 +51,8 @@ public:
 
 private:
     void run();
-    void renderBlock(uint64_t mixFrame);
+    // Renders frames of every playing channel into mix_; false when none plays.
+    bool renderPiece(uint64_t mixFrame, size_t frames);
 
     std::shared_ptr<OutputDevice> device_;
     const size_t blockFrames_;
