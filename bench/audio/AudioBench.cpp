@@ -15,6 +15,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -107,8 +108,48 @@ int openLength(const std::string &path, int count)
     return 0;
 }
 
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The reading thread: wakes every 33 ms and calls read (if any). Returns the
+// thread's own CPU seconds and the seconds spent inside read.
+struct ReaderCost {
+    double threadCpu = 0;
+    double inCalls = 0;
+    int frames = 0;
+};
+
+template <typename Read>
+ReaderCost readEvery33Ms(double seconds, Read read)
+{
+    ReaderCost cost;
+    const double cpu0 = threadCpuSeconds();
+    const auto start = Clock::now();
+    auto next = start;
+    while (since(start) < seconds) {
+        next += std::chrono::milliseconds(33);
+        std::this_thread::sleep_until(next);
+        const double before = threadCpuSeconds();
+        read();
+        cost.inCalls += threadCpuSeconds() - before;
+        ++cost.frames;
+    }
+    cost.threadCpu = threadCpuSeconds() - cpu0;
+    return cost;
+}
+
+// Whole-process CPU while one file plays on the null device and FFT data is
+// read every 33 ms, split into the reading thread (its wake-ups and the
+// GetData calls) and the library's own threads. The same reading loop with
+// nothing to call, run first, gives what the machine charges for 30 wake-ups
+// a second by themselves.
 int playCpu(const std::string &path, double seconds)
 {
+    const ReaderCost idle = readEvery33Ms(std::min(seconds, 10.0), [] {});
     if (!init(0))
         return 1;
     const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, BASS_SAMPLE_FLOAT);
@@ -118,18 +159,18 @@ int playCpu(const std::string &path, double seconds)
     std::vector<float> fft(1024);
     const double cpu0 = cpuSeconds();
     const auto start = Clock::now();
-    auto next = start;
-    int frames = 0;
-    while (since(start) < seconds) {
-        next += std::chrono::milliseconds(33);
-        std::this_thread::sleep_until(next);
-        BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048);
-        ++frames;
-    }
+    const ReaderCost reader =
+        readEvery33Ms(seconds, [&] { BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048); });
     const double cpu = cpuSeconds() - cpu0;
     const double wall = since(start);
+    const double idleWall = std::min(seconds, 10.0);
     std::printf("play-cpu %s wall_s=%.1f cpu_s=%.3f core_percent=%.2f fft_frames=%d active=%u\n", path.c_str(), wall,
-                cpu, 100 * cpu / wall, frames, BASS_ChannelIsActive(h));
+                cpu, 100 * cpu / wall, reader.frames, BASS_ChannelIsActive(h));
+    std::printf("  of which: reading thread %.2f%% (in GetData %.2f%%, %.1f us a call), library threads %.2f%%\n",
+                100 * reader.threadCpu / wall, 100 * reader.inCalls / wall, 1e6 * reader.inCalls / reader.frames,
+                100 * (cpu - reader.threadCpu) / wall);
+    std::printf("  the same reading loop calling nothing: %.2f%% (%.0f us a wake-up)\n", 100 * idle.threadCpu / idleWall,
+                1e6 * idle.threadCpu / idle.frames);
     BASS_Free();
     return 0;
 }
