@@ -146,7 +146,9 @@ void TD3KBitmappedLabel::tick() {
     }
     if (chosen != shown_text_) {
         shown_text_ = chosen;
-        update();
+        // Painted and sent at once, in the wake-up of the tick itself: update()
+        // would post a request that costs the event loop another pass.
+        repaint();
     }
 }
 
