@@ -3,6 +3,7 @@
 // freeing plug-ins frees their streams. Also the device information calls.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -149,16 +150,22 @@ TEST(DeviceTest, CaptureFileIsCompleteAfterFree)
     ScratchDir dir;
     const std::string path = dir.file("out.wav");
     setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + path).c_str(), 1);
+    const auto before = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_Init(-1, 0, 0, nullptr, nullptr));
     BASS_INFO info {};
     ASSERT_TRUE(BASS_GetInfo(&info));
     EXPECT_STREQ(info.driver, "capture");
     usleep(200000);
     ASSERT_TRUE(BASS_Free());
+    const double open = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     setenv("VORNACLE_AUDIO_DEVICE", "null", 1);
     const Capture c = readCapture(path);
     EXPECT_EQ(c.rate, 44100);
-    EXPECT_NEAR(static_cast<double>(c.left.size()) / 44100, 0.2, 0.06) << "written in real time";
+    // Written in real time: the silence heard while the device was open (a
+    // busy machine may keep it open longer than the pause asked for).
+    const double heard = static_cast<double>(c.left.size()) / 44100;
+    EXPECT_GE(heard, 0.19);
+    EXPECT_LE(heard, open + 0.01);
     EXPECT_TRUE(run("ffprobe -v error '" + path + "'")) << "a valid WAV file";
 }
 
