@@ -17,6 +17,20 @@ TD3KBitmappedLabel::TD3KBitmappedLabel(QWidget* parent)
 
 TD3KBitmappedLabel::~TD3KBitmappedLabel() { timer_->stop(); }
 
+void TD3KBitmappedLabel::runTimer(bool on) {
+    ticking_ = on;
+    if (on && !suspended_) {
+        timer_->start(banner_speed_ms_);
+        return;
+    }
+    timer_->stop();
+    // A timer started while hidden counts its missed ticks from now.
+    if (on)
+        ticking_while_hidden_.start();
+    else
+        ticking_while_hidden_.invalidate();
+}
+
 QString TD3KBitmappedLabel::defaultFontChars() {
     QString chars;
     for (char16_t code = 32; code <= 95; ++code) chars += QChar(code);
@@ -77,7 +91,7 @@ void TD3KBitmappedLabel::setText(const QString& text) {
 void TD3KBitmappedLabel::setBanner(bool on) {
     scroll_position_ = 1;
     if (on != banner_) {
-        timer_->stop();
+        runTimer(false);
         banner_ = on;
         applyTimer();
     }
@@ -88,13 +102,13 @@ void TD3KBitmappedLabel::setBanner(bool on) {
 void TD3KBitmappedLabel::setBannerSpeed(int interval_ms) {
     if (interval_ms < 1) return;  // a zero interval would spin the event loop
     banner_speed_ms_ = interval_ms;
-    if (banner_ || blink_) timer_->start(banner_speed_ms_);
+    if (banner_ || blink_) runTimer(true);
 }
 
 void TD3KBitmappedLabel::setBlink(bool on) {
     blink_phase_ = 2;
     if (on == blink_) return;
-    timer_->stop();
+    runTimer(false);
     blink_ = on;
     applyTimer();
     // Switched off in a blank phase with nothing else ticking, the display would
@@ -103,12 +117,7 @@ void TD3KBitmappedLabel::setBlink(bool on) {
     update();
 }
 
-void TD3KBitmappedLabel::applyTimer() {
-    if (banner_ || blink_)
-        timer_->start(banner_speed_ms_);
-    else
-        timer_->stop();
-}
+void TD3KBitmappedLabel::applyTimer() { runTimer(banner_ || blink_); }
 
 void TD3KBitmappedLabel::showTextFromStart() {
     refreshColumns();
@@ -116,16 +125,46 @@ void TD3KBitmappedLabel::showTextFromStart() {
 }
 
 void TD3KBitmappedLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
-    const bool was_running = timer_ && timer_->isActive();
     if (timer_) timer_->stop();
     timer_ = std::move(timer);
     timer_->setTickHandler([this] { tick(); });
-    if (was_running) timer_->start(banner_speed_ms_);
+    if (ticking_ && !suspended_) timer_->start(banner_speed_ms_);
+}
+
+void TD3KBitmappedLabel::hideEvent(QHideEvent*) {
+    // Nothing of a hidden label can be seen: its ticks need not wake the program.
+    suspended_ = true;
+    if (ticking_) runTimer(true);
+}
+
+void TD3KBitmappedLabel::showEvent(QShowEvent*) {
+    if (!suspended_) return;
+    suspended_ = false;
+    if (!ticking_) return;
+    // The ticks missed while hidden, without painting: the state repeats after
+    // six ticks (the blink cycle) times the text's length at most.
+    if (ticking_while_hidden_.isValid() && !text_.isEmpty()) {
+        const qint64 missed = ticking_while_hidden_.elapsed() / banner_speed_ms_;
+        QString chosen;
+        for (qint64 i = missed % (6 * text_.size()); i > 0; --i) chosen = advance();
+        if (!chosen.isNull()) shown_text_ = chosen;
+    }
+    runTimer(true);
 }
 
 void TD3KBitmappedLabel::tick() {
+    const QString chosen = advance();
+    if (!chosen.isNull() && chosen != shown_text_) {
+        shown_text_ = chosen;
+        // Painted and sent at once, in the wake-up of the tick itself: update()
+        // would post a request that costs the event loop another pass.
+        repaint();
+    }
+}
+
+QString TD3KBitmappedLabel::advance() {
     refreshColumns();
-    if (text_.isEmpty() || columns_ <= 0) return;
+    if (text_.isEmpty() || columns_ <= 0) return {};
 
     blink_phase_ = (blink_phase_ + 1) % 6;
     QString chosen;
@@ -144,12 +183,7 @@ void TD3KBitmappedLabel::tick() {
         ++scroll_position_;
         if (scroll_position_ > text_.size()) scroll_position_ = 1;
     }
-    if (chosen != shown_text_) {
-        shown_text_ = chosen;
-        // Painted and sent at once, in the wake-up of the tick itself: update()
-        // would post a request that costs the event loop another pass.
-        repaint();
-    }
+    return chosen;
 }
 
 // --- Frame --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -14,7 +15,9 @@
 // shows as many characters as fit, padded with FillChar by Alignment, and can scroll
 // the text like a marquee (Banner) or make it blink (Blink) on one timer that runs
 // only while either is on. Glyph cells are copied unchanged, one block per glyph,
-// and the timer repaints only when the visible text changes.
+// and the timer repaints only when the visible text changes. While the label is
+// hidden (its window hidden, e.g. to the tray) the timer counts as running but
+// wakes nobody; shown again, the label catches up the ticks it missed.
 class TD3KBitmappedLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QImage FontBitmap READ fontBitmap WRITE setFontBitmap)
@@ -101,7 +104,7 @@ public:
     int scrollPosition() const { return scroll_position_; }
     // 0..5; the text is blank in phases 0 and 1 while Blink is on.
     int blinkPhase() const { return blink_phase_; }
-    bool isTimerRunning() const { return timer_->isActive(); }
+    bool isTimerRunning() const { return ticking_; }
 
     // Replaces the scroll/blink timer (tests pass a ManualControlTimer); a running
     // timer's state is carried over.
@@ -115,9 +118,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void tick();
+    // One tick's step of the blink phase and scroll position; returns the text
+    // to show, or a null string when there is nothing to scroll or blink.
+    QString advance();
+    void runTimer(bool on);
     void applyTimer();
     void showTextFromStart();
     void invalidateColumns();
@@ -151,4 +160,7 @@ private:
     int blink_phase_ = 2;
     bool pressed_ = false;
     std::unique_ptr<ControlTimer> timer_;
+    bool ticking_ = false;    // Banner or Blink on: the timer runs (maybe suspended)
+    bool suspended_ = false;  // hidden since the last hide event: the timer is idle
+    QElapsedTimer ticking_while_hidden_;
 };

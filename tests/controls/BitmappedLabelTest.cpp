@@ -84,6 +84,7 @@ private slots:
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
     void programTimerDrivesTheBanner();
+    void hiddenLabelWakesNobodyAndCatchesUpWhenShown();
     void clickFiresOnClick();
 };
 
@@ -360,6 +361,47 @@ void BitmappedLabelTest::programTimerDrivesTheBanner() {
     QTRY_VERIFY_WITH_TIMEOUT(label.scrollPosition() >= 3, 2000);
     label.setBanner(false);
     QVERIFY(!label.isTimerRunning());
+}
+
+// A hidden label's timer counts as running but does not tick; shown again, the
+// label stands where the ticks it missed would have taken it.
+void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
+    Title title;
+    title.label.setBannerSpeed(10);
+    title.label.setText("ABCDEFGHIJKLMNOPQ");
+    title.label.setBanner(true);
+    title.label.setBlink(true);
+    title.run(4);
+    title.label.hide();
+    QVERIFY(title.label.isTimerRunning());
+    QVERIFY(!title.timer->fire());
+    QTest::qWait(60);
+    title.label.show();
+    QVERIFY(title.timer->fire());
+
+    // Ticks taken in all: the scroll moves on odd blink phases only, so the
+    // phase and position tell; a label that got them all one by one agrees.
+    const int scrolled = title.label.scrollPosition() - 1;
+    QVERIFY2(scrolled >= (4 + 6 + 1) / 2, qPrintable(QString::number(scrolled)));
+    Title twin;
+    twin.label.setBannerSpeed(10);
+    twin.label.setText("ABCDEFGHIJKLMNOPQ");
+    twin.label.setBanner(true);
+    twin.label.setBlink(true);
+    for (int ticks = 0; ticks < 6 * 17 && (twin.label.scrollPosition() != title.label.scrollPosition() ||
+                                           twin.label.blinkPhase() != title.label.blinkPhase());
+         ++ticks)
+        twin.run(1);
+    QCOMPARE(twin.label.scrollPosition(), title.label.scrollPosition());
+    QCOMPARE(twin.label.blinkPhase(), title.label.blinkPhase());
+    QCOMPARE(title.label.shownText(), twin.label.shownText());
+
+    title.label.hide();
+    title.label.setBanner(false);
+    title.label.setBlink(false);
+    QVERIFY(!title.label.isTimerRunning());
+    title.label.show();
+    QVERIFY(!title.timer->fire());
 }
 
 void BitmappedLabelTest::clickFiresOnClick() {
