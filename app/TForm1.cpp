@@ -35,6 +35,8 @@ constexpr int kDesignedHeight = 89;
 // The engine starts the spectrum tick at this interval; the preferences' speed
 // bar restarts it with its own value.
 constexpr int kSpectrumTickMs = 33;
+// About an hour: until the hidden main window is shown again.
+constexpr int kPositionTicksWhileHidden = 40000;
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -65,9 +67,12 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
     });
     // The position tick wakes the program only for the ticks that can move the
     // slider (about once a second while a track plays); a state change or a
-    // seek plans its next wake-up again.
-    timers_.setTickPlan(TimerId::Position,
-                        [this] { return peers_.engine ? peers_.engine->positionTicksUntilChange() : 1; });
+    // seek plans its next wake-up again. A hidden window shows no position:
+    // its ticks wait until it is shown, which runs one at once.
+    timers_.setTickPlan(TimerId::Position, [this] {
+        if (!isVisible()) return kPositionTicksWhileHidden;
+        return peers_.engine ? peers_.engine->positionTicksUntilChange() : 1;
+    });
     // The caption starts as the title display's designed text.
     setWindowTitle(STitle_->text());
     readSettings();
@@ -536,6 +541,12 @@ void TForm1::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawPixmap(0, 0, skin_.background);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The position ticks skipped while hidden: show the position heard now.
+    if (timers_.isArmed(TimerId::Position)) timers_.fire(TimerId::Position);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {

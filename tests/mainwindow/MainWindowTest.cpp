@@ -244,9 +244,11 @@ private slots:
     }
 
     // The main window plans the position tick from the engine: a playing track
-    // wakes it about once a second, a pause stands it still until resumed.
+    // wakes it about once a second, a pause stands it still until resumed, and
+    // a hidden window waits to be shown.
     void positionTickWakesWhenTheSecondCanChange() {
         TForm1 form{QString()};
+        form.show();
         Rows rows;
         rows.titles = {QStringLiteral("1. A - B")};
         rows.selected = 0;
@@ -265,6 +267,18 @@ private slots:
         QVERIFY(form.pausedMark());
         QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
         engine.psbtnClick();  // resume
+        QVERIFY(form.timers().remainingMs(TimerId::Position) <= 6 * 90);
+
+        form.Showplayer1()->trigger();  // hidden
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.timers().interval(TimerId::Position), 90);
+        form.timers().fire(TimerId::Position);
+        QVERIFY(form.timers().remainingMs(TimerId::Position) > 3600 * 1000 - 90);
+        // Shown again, a tick runs at once and the plan follows the track again.
+        BASS_ChannelSetPosition(engine.currentChannel(), BASS_ChannelSeconds2Bytes(engine.currentChannel(), 2.0));
+        form.Showplayer1()->trigger();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.SliderPos()->value(), 2);
         QVERIFY(form.timers().remainingMs(TimerId::Position) <= 6 * 90);
         BASS_StreamFree(engine.currentChannel());
     }
