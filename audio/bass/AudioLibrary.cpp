@@ -21,11 +21,12 @@ DWORD ensureRange(DWORD value, DWORD low, DWORD high)
     return value;
 }
 
-// Devices that take queued audio back: the mixer renders 200 ms at a time
-// (five wake-ups a second, each with cold caches, is what playback costs) and
-// keeps 30 ms in hand for a late wake-up; a change of what should be heard
-// takes back all but 30 ms, so it is heard as soon as on a 30 ms buffer.
-constexpr int kWorkAheadBlockMs = 200;
+// Devices that take queued audio back: the mixer renders 400 ms at a time
+// (each wake-up meets cold caches, and the wake-ups are most of what playback
+// costs) and keeps 30 ms in hand for a late wake-up; a change of what should
+// be heard takes back all but 30 ms, so it is heard as soon as on a 30 ms
+// buffer.
+constexpr int kWorkAheadBlockMs = 400;
 constexpr int kWorkAheadSlackMs = 30;
 constexpr int kRetractGuardMs = 30;
 
@@ -394,8 +395,14 @@ void AudioLibrary::setAttributes(DWORD handle, int freq, int volume, int pan)
                                         static_cast<float>(maxVolume);
     std::shared_ptr<Channel> c = channel(handle);
     const uint64_t played = playedFrames();
-    std::lock_guard lock(c->mutex());
-    c->setAttributes(freq, gain, pan, played);
+    bool playing = false;
+    {
+        std::lock_guard lock(c->mutex());
+        c->setAttributes(freq, gain, pan, played);
+        playing = c->state() == Channel::State::Playing;
+    }
+    if (playing)
+        retractQueued(); // the new volume, balance or speed is heard within the guard
 }
 
 void AudioLibrary::getAttributes(DWORD handle, DWORD *freq, DWORD *volume, int *pan)
@@ -585,18 +592,31 @@ void AudioLibrary::removeSync(DWORD handle, HSYNC sync)
 HDSP AudioLibrary::setDsp(DWORD handle, DSPPROC *proc, void *user, int priority)
 {
     std::shared_ptr<Channel> c = channel(handle);
-    std::lock_guard lock(c->mutex());
-    const HDSP dsp = nextSyncHandle_++;
-    c->addDsp(dsp, proc, user, priority);
+    HDSP dsp = 0;
+    bool playing = false;
+    {
+        std::lock_guard lock(c->mutex());
+        dsp = nextSyncHandle_++;
+        c->addDsp(dsp, proc, user, priority);
+        playing = c->state() == Channel::State::Playing;
+    }
+    if (playing)
+        retractQueued(); // what is queued was rendered without it
     return dsp;
 }
 
 void AudioLibrary::removeDsp(DWORD handle, HDSP dsp)
 {
     std::shared_ptr<Channel> c = channel(handle);
-    std::lock_guard lock(c->mutex());
-    if (!c->removeDsp(dsp))
-        fail(BASS_ERROR_HANDLE);
+    bool playing = false;
+    {
+        std::lock_guard lock(c->mutex());
+        if (!c->removeDsp(dsp))
+            fail(BASS_ERROR_HANDLE);
+        playing = c->state() == Channel::State::Playing;
+    }
+    if (playing)
+        retractQueued();
 }
 
 // Notifier thread, no lock held on entry.

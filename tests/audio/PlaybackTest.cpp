@@ -384,6 +384,30 @@ TEST_F(PlaybackTest, PausedChannelSendsAtMostFiftyMillisecondsMore)
     EXPECT_LE(afterPause, 0.050);
 }
 
+TEST_F(PlaybackTest, VolumeChangeIsHeardAtOnce)
+{
+    const HSTREAM h = openTone(tone(3.0), 0);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    std::this_thread::sleep_for(330ms);
+    ASSERT_TRUE(BASS_ChannelSetAttributes(h, -1, 0, -101));
+    const double mutedAt = secondsSinceInit();
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(BASS_ChannelSetAttributes(h, -1, 200, -101));
+    const double restoredAt = secondsSinceInit();
+    std::this_thread::sleep_for(200ms);
+    const Capture heard = finish();
+    // Heard within the device's latency plus the short ramp that avoids a click.
+    const auto frameAt = [](double seconds) { return static_cast<long>(seconds * 44100); };
+    const std::vector<float> untilRestored(heard.left.begin(), heard.left.begin() + frameAt(restoredAt));
+    const size_t lastLoud = lastAbove(untilRestored, 0.01f);
+    ASSERT_NE(lastLoud, std::string::npos);
+    EXPECT_LE(static_cast<double>(lastLoud) / 44100 - mutedAt, 0.080);
+    const std::vector<float> fromRestored(heard.left.begin() + frameAt(restoredAt), heard.left.end());
+    const size_t back = firstAbove(fromRestored, 0.01f);
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_LE(static_cast<double>(back) / 44100, 0.080);
+}
+
 TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
 {
     const HSTREAM h = openTone({44100, 1, WavEncoding::F32, 2.0, 1000, 1.0}, BASS_SAMPLE_FLOAT);
