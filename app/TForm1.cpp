@@ -66,12 +66,13 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
         return settings::ReadBool(QStringLiteral("VUEnabled"), false) && skin_.spectrumVisual();
     });
     // The position tick wakes the program only for the ticks that can move the
-    // slider (about once a second while a track plays); a state change or a
-    // seek plans its next wake-up again. A hidden window shows no position:
-    // its ticks wait until it is shown, which runs one at once.
+    // slider (about once a second while a track plays); a state change, a seek
+    // or a slider moved by the user (a track click, a key) plans its next
+    // wake-up again. A hidden window shows no position: its ticks wait until it
+    // is shown, which runs one at once.
     timers_.setTickPlan(TimerId::Position, [this] {
         if (!isVisible()) return kPositionTicksWhileHidden;
-        return peers_.engine ? peers_.engine->positionTicksUntilChange() : 1;
+        return peers_.engine ? peers_.engine->positionTicksUntilChange(SliderPos_->value()) : 1;
     });
     // The caption starts as the title display's designed text.
     setWindowTitle(STitle_->text());
@@ -322,6 +323,7 @@ void TForm1::connectHandlers() {
     connect(SliderPos_, &TSlider::OnStopTracking, this, [this] { SliderPosStopTracking(); });
     connect(SliderPos_, &TSlider::OnChange, this, [this] {
         if (peers_.engine) peers_.engine->SliderPosChange();
+        timers_.replan(TimerId::Position);
     });
     connect(SliderVol_, &TSlider::OnChange, this, [this] { SliderVolChange(); });
     connect(SliderVol_, &TSlider::OnStartTracking, this, [this] { SliderVolStartTracking(); });

@@ -313,11 +313,12 @@ int PlaybackEngine::ticksUntilSecondChanges(double position_s, double rate) {
     return static_cast<int>(std::clamp(ticks, 1.0, double{kMaxSkippedPositionTicks}));
 }
 
-int PlaybackEngine::positionTicksUntilChange() const {
+int PlaybackEngine::positionTicksUntilChange(int shownSeconds) const {
     if (positionDragging_) return 1;
+    const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
+    if (roundHalfEven(seconds) != shownSeconds) return 1;  // the next tick moves it back
     // Paused or stalled: resuming replans the tick.
     if (!isPlaying()) return kMaxSkippedPositionTicks;
-    const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
     return ticksUntilSecondChanges(seconds, playbackRate());
 }
 

@@ -49,10 +49,11 @@ public:
     // Position tick (timer 2001) and the position slider's change handler.
     void PositionTick();
     void SliderPosChange();
-    // How many position ticks from now the next one could move the slider: the
-    // ticks before it would find the same whole second, so the main window
-    // skips them. 1 while the thumb is held.
-    int positionTicksUntilChange() const;
+    // How many position ticks from now the next one could move the slider,
+    // which shows `shownSeconds`: the ticks before it would find the same whole
+    // second, so the main window skips them. 1 while the thumb is held or the
+    // slider shows another second than the one heard (the user moved it).
+    int positionTicksUntilChange(int shownSeconds) const;
     // The same for a channel heard at `position_s` and advancing `rate` seconds
     // per second: the tick at which the position first rounds to the next second.
     static int ticksUntilSecondChanges(double position_s, double rate);

@@ -158,9 +158,10 @@ TEST(EnginePositionTick, PlanBoundsAndBadInput) {
     EXPECT_EQ(PlaybackEngine::ticksUntilSecondChanges(3.0, 0.0), 1);
 }
 
-// A held thumb needs every tick (they leave it alone); a paused channel stands
-// still, so its tick wakes only about once a second.
-TEST(EnginePositionTick, PlanWhileDraggedOrPaused) {
+// A paused channel stands still, so its tick wakes only about once a second;
+// a slider the user moved off the heard second is moved back by the next tick,
+// and a held thumb needs every tick (they leave it alone).
+TEST(EnginePositionTick, PlanWhilePausedMovedOrDragged) {
     EngineHarness h;
     ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
     writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
@@ -169,9 +170,12 @@ TEST(EnginePositionTick, PlanWhileDraggedOrPaused) {
     h.engine.list1dbl();
     h.engine.psbtnClick();
     ASSERT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), DWORD{BASS_ACTIVE_PAUSED});
-    EXPECT_EQ(h.engine.positionTicksUntilChange(), PlaybackEngine::kMaxSkippedPositionTicks);
+    const quint32 channel = h.engine.currentChannel();
+    ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
+    EXPECT_EQ(h.engine.positionTicksUntilChange(7), PlaybackEngine::kMaxSkippedPositionTicks);
+    EXPECT_EQ(h.engine.positionTicksUntilChange(12), 1);
     h.engine.setPositionDragging(true);
-    EXPECT_EQ(h.engine.positionTicksUntilChange(), 1);
+    EXPECT_EQ(h.engine.positionTicksUntilChange(7), 1);
 }
 
 }  // namespace

@@ -266,6 +266,13 @@ private slots:
         engine.psbtnClick();  // pause
         QVERIFY(form.pausedMark());
         QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
+        // A click on the track moves the slider without a seek: the next tick
+        // moves it back to the second heard.
+        form.SliderPos()->setValue(50);
+        QVERIFY(form.timers().remainingMs(TimerId::Position) <= 90);
+        form.timers().fire(TimerId::Position);
+        QCOMPARE(form.SliderPos()->value(), 0);
+        QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
         engine.psbtnClick();  // resume
         QVERIFY(form.timers().remainingMs(TimerId::Position) <= 6 * 90);
 
