@@ -419,21 +419,27 @@ void Channel::storeHistory(const float *buffer, size_t frames)
 
 void Channel::heardSamples(uint64_t playedFrame, float *out, size_t n) const
 {
-    std::fill(out, out + n, 0.0f);
-    if (historyCleared_ || history_.empty())
+    if (historyCleared_ || history_.empty()) {
+        std::fill(out, out + n, 0.0f);
         return;
+    }
     uint64_t end = historyCount_;
     if (const Segment *s = segmentFor(playedFrame)) {
         const uint64_t into = playedFrame > s->mixStart ? std::min<uint64_t>(playedFrame - s->mixStart, s->frames) : 0;
         end = s->histStart + into;
     }
+    end = std::min(end, historyCount_);
+    // The ring holds the last kHistoryFrames samples rendered; before the
+    // first of them (or before anything was rendered) there is silence.
     const uint64_t oldest = historyCount_ > kHistoryFrames ? historyCount_ - kHistoryFrames : 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (end < n - i)
-            continue; // before the first sample
-        const uint64_t index = end - (n - i);
-        if (index >= oldest && index < historyCount_)
-            out[i] = history_[index % kHistoryFrames];
+    const uint64_t from = std::max(end > n ? end - n : 0, oldest);
+    const size_t valid = from < end ? static_cast<size_t>(end - from) : 0;
+    std::fill(out, out + (n - valid), 0.0f);
+    for (uint64_t index = from; index < end;) {
+        const size_t at = static_cast<size_t>(index % kHistoryFrames);
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(end - index, kHistoryFrames - at));
+        std::copy_n(history_.data() + at, count, out + (n - static_cast<size_t>(end - index)));
+        index += count;
     }
 }
 

@@ -44,8 +44,18 @@ fftwf_plan planFor(size_t slot)
 // rotation rather than looked up.
 void applyHann(float *samples, size_t n)
 {
-    const double step = 2 * std::numbers::pi / static_cast<double>(n - 1);
-    const double cosStep = std::cos(step), sinStep = std::sin(step);
+    struct Rotation {
+        double cos, sin;
+    };
+    static const std::array<Rotation, kSizes.size()> rotations = [] {
+        std::array<Rotation, kSizes.size()> r {};
+        for (size_t i = 0; i < kSizes.size(); ++i) {
+            const double step = 2 * std::numbers::pi / static_cast<double>(kSizes[i] - 1);
+            r[i] = {std::cos(step), std::sin(step)};
+        }
+        return r;
+    }();
+    const auto [cosStep, sinStep] = rotations[*slotOf(n)];
     double c = 1, s = 0;
     for (size_t k = 0; k < n; ++k) {
         samples[k] *= static_cast<float>(0.5 - 0.5 * c);

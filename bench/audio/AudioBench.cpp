@@ -133,9 +133,11 @@ ReaderCost readEvery33Ms(double seconds, Read read)
     while (since(start) < seconds) {
         next += std::chrono::milliseconds(33);
         std::this_thread::sleep_until(next);
-        const double before = threadCpuSeconds();
+        // Wall time inside the call (it does not block): a thread-CPU clock
+        // read around each call would cost a system call of its own.
+        const auto before = Clock::now();
         read();
-        cost.inCalls += threadCpuSeconds() - before;
+        cost.inCalls += since(before);
         ++cost.frames;
     }
     cost.threadCpu = threadCpuSeconds() - cpu0;

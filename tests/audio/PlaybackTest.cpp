@@ -418,10 +418,17 @@ TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     std::this_thread::sleep_for(250ms);
     ASSERT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
-    const auto peak = std::max_element(fft.begin(), fft.end());
-    const long bin = peak - fft.begin();
+    const long bin = std::max_element(fft.begin(), fft.end()) - fft.begin();
+    const float peak = fft[static_cast<size_t>(bin)];
     EXPECT_TRUE(bin == 46 || bin == 47) << bin;
-    EXPECT_NEAR(*peak, 0.9, 0.15);
+    EXPECT_NEAR(peak, 0.9, 0.15);
+    EXPECT_LT(fft[200], 0.01f);
+    // Past the end of the library's history ring (0.74 s): the samples heard
+    // are read across its seam.
+    std::this_thread::sleep_for(800ms);
+    ASSERT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
+    EXPECT_EQ(std::max_element(fft.begin(), fft.end()) - fft.begin(), bin);
+    EXPECT_NEAR(fft[static_cast<size_t>(bin)], peak, 0.05);
     EXPECT_LT(fft[200], 0.01f);
 
     ASSERT_TRUE(BASS_ChannelPause(h));

@@ -161,17 +161,53 @@ std::vector<SoundRun> soundRuns(const std::vector<float>& samples, float thresho
     return runs;
 }
 
+namespace {
+
+std::size_t nearestPitch(double hz, const std::vector<double>& frequencies) {
+    std::size_t pitch = 0;
+    for (std::size_t i = 1; i < frequencies.size(); ++i)
+        if (std::fabs(std::log(hz / frequencies[i])) < std::fabs(std::log(hz / frequencies[pitch])))
+            pitch = i;
+    return pitch;
+}
+
+// A run of sound cut where its pitch changes for good, so that tracks which
+// follow each other without silence between them are still told apart. Each
+// 20 ms window takes the pitch most of its neighbours (two either side) have,
+// so the window where one track meets the next does not count as a change.
+std::vector<SoundRun> splitAtPitchChanges(const Heard& heard, const SoundRun& run,
+                                          const std::vector<double>& frequencies) {
+    const std::size_t window = static_cast<std::size_t>(heard.rate) / 50;
+    std::vector<std::size_t> raw;
+    for (std::size_t at = run.begin; at + window <= run.end; at += window)
+        raw.push_back(nearestPitch(zeroCrossingHz(heard.mono, at, at + window, heard.rate), frequencies));
+    const auto smoothed = [&](std::size_t i) {
+        std::vector<std::size_t> votes(frequencies.size(), 0);
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j <= i + 2 && j < raw.size(); ++j) ++votes[raw[j]];
+        return static_cast<std::size_t>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+    };
+    std::vector<SoundRun> pieces{{run.begin, run.end}};
+    for (std::size_t i = 1; i < raw.size(); ++i) {
+        if (smoothed(i) == smoothed(i - 1)) continue;
+        const std::size_t cut = run.begin + i * window;
+        pieces.back().end = cut;
+        pieces.push_back({cut, run.end});
+    }
+    return pieces;
+}
+
+}  // namespace
+
 std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double>& frequencies) {
     std::vector<HeardPart> parts;
     std::size_t longest = 0;
-    for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100)) {
+    std::vector<SoundRun> runs;
+    for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100))
+        for (const SoundRun& piece : splitAtPitchChanges(heard, run, frequencies)) runs.push_back(piece);
+    for (const SoundRun& run : runs) {
         const std::size_t length = run.end - run.begin;
-        const double hz = zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate);
-        std::size_t pitch = 0;
-        for (std::size_t i = 1; i < frequencies.size(); ++i)
-            if (std::fabs(std::log(hz / frequencies[i])) <
-                std::fabs(std::log(hz / frequencies[pitch])))
-                pitch = i;
+        const std::size_t pitch =
+            nearestPitch(zeroCrossingHz(heard.mono, run.begin, run.end, heard.rate), frequencies);
         if (parts.empty() || parts.back().pitch != pitch) {
             parts.push_back({.pitch = pitch, .begin = run.begin});
             longest = 0;
