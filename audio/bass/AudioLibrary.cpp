@@ -285,9 +285,18 @@ void AudioLibrary::removeChannels(const std::vector<DWORD> &handles)
 
 void AudioLibrary::freeChannel(DWORD handle, Channel::Kind kind)
 {
-    channelOfKind(handle, kind);
+    const std::shared_ptr<Channel> c = channelOfKind(handle, kind);
+    const bool audible = isAudible(*c);
     removeChannels({handle});
-    retractQueued();
+    if (audible)
+        retractQueued();
+}
+
+// Whether the device may hold audio of the channel.
+bool AudioLibrary::isAudible(Channel &c)
+{
+    std::lock_guard lock(c.mutex());
+    return c.state() == Channel::State::Playing || c.state() == Channel::State::Draining;
 }
 
 void AudioLibrary::freePlugins(HPLUGIN plugin)
@@ -351,6 +360,7 @@ void AudioLibrary::pause(DWORD handle)
 void AudioLibrary::stop(DWORD handle)
 {
     std::shared_ptr<Channel> c = channel(handle);
+    const bool audible = isAudible(*c);
     const uint64_t played = playedFrames();
     {
         std::lock_guard lock(c->mutex());
@@ -363,7 +373,8 @@ void AudioLibrary::stop(DWORD handle)
     }
     if (c->flags() & BASS_STREAM_AUTOFREE)
         removeChannels({handle});
-    retractQueued();
+    if (audible)
+        retractQueued();
 }
 
 DWORD AudioLibrary::isActive(DWORD handle)

@@ -77,6 +77,7 @@ private:
     // After a channel starts, pauses, stops, seeks or goes: takes back what
     // the device holds beyond the guard and puts the channels back to match.
     void retractQueued();
+    static bool isAudible(Channel &c);
     std::shared_ptr<Channel> channel(DWORD handle);
     std::shared_ptr<Channel> channelOfKind(DWORD handle, Channel::Kind kind);
     std::shared_ptr<OutputDevice> device_locked() const;
