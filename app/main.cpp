@@ -39,8 +39,8 @@ void closeOnTerminationSignals(TForm1& mainWindow) {
 
 // Painting through X shared memory makes a repaint of an area that the X
 // server may still be reading from wait for a round trip to the server: every
-// frame of the scrolling title (three a second) and of the position display
-// blocked the user-interface thread and woke Qt's X event thread. The player's
+// frame of the scrolling title (three a second) blocked the user-interface
+// thread on the reply and woke Qt's X event thread to deliver it. The player's
 // repaints are a few kilobytes, so they go over the X connection instead,
 // which needs no round trip. A variable the user set is left alone, and ours
 // is taken out again once the connection is open, so that programs the player

@@ -133,6 +133,7 @@ void TD3KBitmappedLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
 
 void TD3KBitmappedLabel::hideEvent(QHideEvent*) {
     // Nothing of a hidden label can be seen: its ticks need not wake the program.
+    if (suspended_) return;  // already counting the ticks it misses
     suspended_ = true;
     if (ticking_) runTimer(true);
 }
