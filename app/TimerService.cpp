@@ -45,7 +45,8 @@ void TimerService::fire(int id) {
     Entry& entry = it->second;
     // Unless the procedure stopped or restarted the identifier itself, the next
     // wake-up is planned from this tick.
-    if (entry.running && entry.starts == starts && entry.ticksUntilUseful && entry.timer) arm(entry);
+    if (entry.running && entry.starts == starts && entry.ticksUntilUseful && entry.timer)
+        arm(entry);
 }
 
 void TimerService::replan(int id) {

@@ -388,8 +388,9 @@ void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
     twin.label.setText("ABCDEFGHIJKLMNOPQ");
     twin.label.setBanner(true);
     twin.label.setBlink(true);
-    for (int ticks = 0; ticks < 6 * 17 && (twin.label.scrollPosition() != title.label.scrollPosition() ||
-                                           twin.label.blinkPhase() != title.label.blinkPhase());
+    for (int ticks = 0;
+         ticks < 6 * 17 && (twin.label.scrollPosition() != title.label.scrollPosition() ||
+                            twin.label.blinkPhase() != title.label.blinkPhase());
          ++ticks)
         twin.run(1);
     QCOMPARE(twin.label.scrollPosition(), title.label.scrollPosition());

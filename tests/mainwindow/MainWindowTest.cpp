@@ -255,8 +255,10 @@ private slots:
         PlaybackEngine engine(form, rows);
         form.peers().engine = &engine;
         QTemporaryDir dir;
-        const QByteArray path = QFile::encodeName(writeSineWav(dir.filePath(QStringLiteral("a.wav")), 3));
-        engine.setCurrentChannel(BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
+        const QByteArray path =
+            QFile::encodeName(writeSineWav(dir.filePath(QStringLiteral("a.wav")), 3));
+        engine.setCurrentChannel(
+            BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
         BASS_ChannelPlay(engine.currentChannel(), FALSE);
         form.startTimer(TimerId::Position, 90);
         QCOMPARE(form.timers().interval(TimerId::Position), 90);
@@ -282,7 +284,8 @@ private slots:
         form.timers().fire(TimerId::Position);
         QVERIFY(form.timers().remainingMs(TimerId::Position) > 3600 * 1000 - 90);
         // Shown again, a tick runs at once and the plan follows the track again.
-        BASS_ChannelSetPosition(engine.currentChannel(), BASS_ChannelSeconds2Bytes(engine.currentChannel(), 2.0));
+        BASS_ChannelSetPosition(engine.currentChannel(),
+                                BASS_ChannelSeconds2Bytes(engine.currentChannel(), 2.0));
         form.Showplayer1()->trigger();
         QVERIFY(form.isVisible());
         QCOMPARE(form.SliderPos()->value(), 2);
