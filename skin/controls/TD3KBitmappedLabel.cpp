@@ -25,10 +25,23 @@ void TD3KBitmappedLabel::runTimer(bool on) {
     }
     timer_->stop();
     // A timer started while hidden counts its missed ticks from now.
+    hidden_ticks_taken_ = 0;
     if (on)
         ticking_while_hidden_.start();
     else
         ticking_while_hidden_.invalidate();
+}
+
+void TD3KBitmappedLabel::catchUpHiddenTicks() {
+    if (!suspended_ || !ticking_ || !ticking_while_hidden_.isValid()) return;
+    const qint64 due = ticking_while_hidden_.elapsed() / banner_speed_ms_;
+    const qint64 missed = due - hidden_ticks_taken_;
+    hidden_ticks_taken_ = due;
+    if (text_.isEmpty()) return;
+    // The state repeats after six ticks (the blink cycle) times the text's length at most.
+    QString chosen;
+    for (qint64 i = missed % (6 * text_.size()); i > 0; --i) chosen = advance();
+    if (!chosen.isNull()) shown_text_ = chosen;
 }
 
 QString TD3KBitmappedLabel::defaultFontChars() {
@@ -81,6 +94,7 @@ void TD3KBitmappedLabel::setUpperCase(bool on) {
 // --- Text, scrolling and blinking ----------------------------------------------------
 
 void TD3KBitmappedLabel::setText(const QString& text) {
+    catchUpHiddenTicks();  // the ticks before the new text count no more
     text_ = text;
     scroll_position_ = 1;
     blink_phase_ = 2;
@@ -89,6 +103,7 @@ void TD3KBitmappedLabel::setText(const QString& text) {
 }
 
 void TD3KBitmappedLabel::setBanner(bool on) {
+    catchUpHiddenTicks();
     scroll_position_ = 1;
     if (on != banner_) {
         runTimer(false);
@@ -101,11 +116,13 @@ void TD3KBitmappedLabel::setBanner(bool on) {
 
 void TD3KBitmappedLabel::setBannerSpeed(int interval_ms) {
     if (interval_ms < 1) return;  // a zero interval would spin the event loop
+    catchUpHiddenTicks();  // at the old speed
     banner_speed_ms_ = interval_ms;
     if (banner_ || blink_) runTimer(true);
 }
 
 void TD3KBitmappedLabel::setBlink(bool on) {
+    catchUpHiddenTicks();
     blink_phase_ = 2;
     if (on == blink_) return;
     runTimer(false);
@@ -140,17 +157,9 @@ void TD3KBitmappedLabel::hideEvent(QHideEvent*) {
 
 void TD3KBitmappedLabel::showEvent(QShowEvent*) {
     if (!suspended_) return;
+    catchUpHiddenTicks();
     suspended_ = false;
-    if (!ticking_) return;
-    // The ticks missed while hidden, without painting: the state repeats after
-    // six ticks (the blink cycle) times the text's length at most.
-    if (ticking_while_hidden_.isValid() && !text_.isEmpty()) {
-        const qint64 missed = ticking_while_hidden_.elapsed() / banner_speed_ms_;
-        QString chosen;
-        for (qint64 i = missed % (6 * text_.size()); i > 0; --i) chosen = advance();
-        if (!chosen.isNull()) shown_text_ = chosen;
-    }
-    runTimer(true);
+    if (ticking_) runTimer(true);
 }
 
 void TD3KBitmappedLabel::tick() {

@@ -127,6 +127,8 @@ private:
     // to show, or a null string when there is nothing to scroll or blink.
     QString advance();
     void runTimer(bool on);
+    // Takes the ticks a hidden label has missed so far, without painting.
+    void catchUpHiddenTicks();
     void applyTimer();
     void showTextFromStart();
     void invalidateColumns();
@@ -162,5 +164,6 @@ private:
     std::unique_ptr<ControlTimer> timer_;
     bool ticking_ = false;    // Banner or Blink on: the timer runs (maybe suspended)
     bool suspended_ = false;  // hidden since the last hide event: the timer is idle
-    QElapsedTimer ticking_while_hidden_;
+    QElapsedTimer ticking_while_hidden_;  // since the timer (re)started while hidden
+    qint64 hidden_ticks_taken_ = 0;       // of those, the ticks already caught up
 };

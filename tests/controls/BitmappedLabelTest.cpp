@@ -397,9 +397,18 @@ void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
     QCOMPARE(twin.label.blinkPhase(), title.label.blinkPhase());
     QCOMPARE(title.label.shownText(), twin.label.shownText());
 
+    // A new text while hidden restarts the scroll: only the ticks after it count.
+    title.label.setBlink(false);
+    title.label.hide();
+    QTest::qWait(300);
+    title.label.setText(QString(100, QLatin1Char('X')) + QStringLiteral("END"));
+    QTest::qWait(30);
+    title.label.show();
+    QVERIFY2(title.label.scrollPosition() >= 1 + 3 && title.label.scrollPosition() < 1 + 25,
+             qPrintable(QString::number(title.label.scrollPosition())));
+
     title.label.hide();
     title.label.setBanner(false);
-    title.label.setBlink(false);
     QVERIFY(!title.label.isTimerRunning());
     title.label.show();
     QVERIFY(!title.timer->fire());
