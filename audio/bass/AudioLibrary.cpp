@@ -21,12 +21,12 @@ DWORD ensureRange(DWORD value, DWORD low, DWORD high)
     return value;
 }
 
-// Devices that take queued audio back: the mixer renders 400 ms at a time
+// Devices that take queued audio back: the mixer renders 800 ms at a time
 // (each wake-up meets cold caches, and the wake-ups are most of what playback
 // costs) and keeps 30 ms in hand for a late wake-up; a change of what should
 // be heard takes back all but 30 ms, so it is heard as soon as on a 30 ms
 // buffer.
-constexpr int kWorkAheadBlockMs = 400;
+constexpr int kWorkAheadBlockMs = 800;
 constexpr int kWorkAheadSlackMs = 30;
 constexpr int kRetractGuardMs = 30;
 

@@ -8,7 +8,7 @@
 namespace vornacle::bass {
 
 namespace {
-constexpr size_t kHistoryFrames = 32768; // heard mono samples kept for the spectrum
+constexpr size_t kHistoryFrames = 65536; // mono samples kept for the spectrum: more than the device holds
 }
 
 Channel::Channel(DWORD handle, Kind kind, std::unique_ptr<OpenedSource> source, DWORD flags, int outputRate,

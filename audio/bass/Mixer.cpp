@@ -11,6 +11,7 @@ constexpr size_t kExpectedChannels = 16; // room reserved so that mixing allocat
 // A block is rendered and written in pieces of this many frames, so that the
 // decoded and mixed samples stay in the first-level cache on their way.
 constexpr size_t kPieceFrames = 1024;
+constexpr size_t kBlockAfterRetract = 4 * kPieceFrames;
 }
 
 Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
@@ -69,6 +70,7 @@ void Mixer::retract(const std::function<void(uint64_t fromFrame)> &rewind)
         return;
     onRetract_(*from);
     rewind(*from);
+    retracted_ = true;
 }
 
 void Mixer::run()
@@ -85,8 +87,12 @@ void Mixer::run()
         // One lock over the whole block: a retract sees either none of it
         // or all of it, events included.
         std::lock_guard render(renderMutex_);
-        for (size_t done = 0; done < blockFrames_;) {
-            const size_t frames = std::min(kPieceFrames, blockFrames_ - done);
+        // Right after a retract, a short block: if another change follows
+        // soon (a volume slider being dragged), less is rendered in vain.
+        const size_t block = retracted_ ? std::min(blockFrames_, kBlockAfterRetract) : blockFrames_;
+        retracted_ = false;
+        for (size_t done = 0; done < block;) {
+            const size_t frames = std::min(kPieceFrames, block - done);
             if (!renderPiece(device_->beginBlock(), frames))
                 break; // nothing plays any more: the device hears silence
             if (sink_.count > 0) {

@@ -65,6 +65,7 @@ private:
     std::condition_variable listChanged_;
     std::vector<std::shared_ptr<Channel>> playing_;
     std::mutex renderMutex_;
+    bool retracted_ = false; // guarded by renderMutex_
     std::vector<std::shared_ptr<Channel>> snapshot_;
     std::vector<const Channel *> ended_;
     std::vector<float> mix_;

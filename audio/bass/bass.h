@@ -81,7 +81,7 @@ typedef DWORD HPLUGIN;  /* decoder plug-in handle */
 /* BUFFER and UPDATEPERIOD set the sound server's output. The null and capture
  * devices hold queued audio in memory and take back what is not heard yet
  * whenever a channel starts, pauses, stops, seeks, is freed, or changes its
- * attributes or DSP chain; on them the mixer works 400 ms ahead and such
+ * attributes or DSP chain; on them the mixer works 800 ms ahead and such
  * changes are heard within 30 ms. */
 #define BASS_CONFIG_BUFFER       0   /* device buffer length in ms (20..500; default 45; at least UPDATEPERIOD + 10), used by BASS_Init */
 #define BASS_CONFIG_UPDATEPERIOD 1   /* mixer block length in ms (5..100; default 25), used by BASS_Init */
