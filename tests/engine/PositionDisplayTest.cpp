@@ -104,14 +104,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, EngineCountdown,
                              return info.param.name;
                          });
 
-// While the user holds the position thumb, the tick leaves the slider alone.
-TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
-    EngineHarness h;
+// Starts a 20-second tone on the null device, as a double-click on its row would.
+void playTwentySecondTone(EngineHarness& h) {
     ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
     writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
     h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
     h.rows.selectRow(0);
     h.engine.list1dbl();
+}
+
+// While the user holds the position thumb, the tick leaves the slider alone.
+TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
+    EngineHarness h;
+    ASSERT_NO_FATAL_FAILURE(playTwentySecondTone(h));
     const quint32 channel = h.engine.currentChannel();
     ASSERT_TRUE(BASS_ChannelPause(channel));
     ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
@@ -163,11 +168,7 @@ TEST(EnginePositionTick, PlanBoundsAndBadInput) {
 // and a held thumb needs every tick (they leave it alone).
 TEST(EnginePositionTick, PlanWhilePausedMovedOrDragged) {
     EngineHarness h;
-    ASSERT_TRUE(h.startAudio(QStringLiteral("null")));
-    writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
-    h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
-    h.rows.selectRow(0);
-    h.engine.list1dbl();
+    ASSERT_NO_FATAL_FAILURE(playTwentySecondTone(h));
     h.engine.psbtnClick();
     ASSERT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), DWORD{BASS_ACTIVE_PAUSED});
     const quint32 channel = h.engine.currentChannel();
