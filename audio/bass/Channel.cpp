@@ -186,14 +186,23 @@ void Channel::dropNewestSegment()
 
 const Channel::Segment *Channel::segmentFor(uint64_t playedFrame) const
 {
-    const Segment *oldest = nullptr;
-    for (size_t i = 0; i < segmentCount_; ++i) {
-        const Segment &s = segments_[(segmentHead_ + segments_.size() - 1 - i) % segments_.size()];
-        if (s.mixStart <= playedFrame)
-            return &s;
-        oldest = &s;
+    if (segmentCount_ == 0)
+        return nullptr;
+    // The segments start in time order, oldest first: a binary search finds
+    // the newest one that starts at or before playedFrame (with the device
+    // holding up to a second ahead, a walk back from the newest would cross
+    // dozens of them on every position or spectrum call).
+    const size_t first = (segmentHead_ + segments_.size() - segmentCount_) % segments_.size();
+    const auto at = [&](size_t i) -> const Segment & { return segments_[(first + i) % segments_.size()]; };
+    size_t low = 0, high = segmentCount_; // the answer is the last i < high with mixStart <= playedFrame
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        if (at(mid).mixStart <= playedFrame)
+            low = mid + 1;
+        else
+            high = mid;
     }
-    return oldest;
+    return low == 0 ? &at(0) : &at(low - 1);
 }
 
 uint64_t Channel::heardFrame(uint64_t playedFrame) const
