@@ -69,13 +69,17 @@ uint64_t CaptureDevice::beginBlock()
         writeSamples(silence, 2 * n);
         gap -= n;
     }
-    if (queued_.empty())
+    if (queuedHead_ == queued_.size())
         queuedStart_ = start;
     return start;
 }
 
 void CaptureDevice::write(const float *stereo, size_t frames)
 {
+    if (queuedHead_ > queued_.size() / 2) {
+        queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(queuedHead_));
+        queuedHead_ = 0;
+    }
     const size_t at = queued_.size();
     queued_.resize(at + 2 * frames);
     for (size_t i = 0; i < 2 * frames; ++i)
@@ -90,6 +94,7 @@ std::optional<uint64_t> CaptureDevice::retract(uint64_t from)
     if (resumeAt) {
         commitUpTo(*resumeAt);
         queued_.clear();
+        queuedHead_ = 0;
         queuedStart_ = *resumeAt;
     }
     return resumeAt;
@@ -97,12 +102,12 @@ std::optional<uint64_t> CaptureDevice::retract(uint64_t from)
 
 void CaptureDevice::commitUpTo(uint64_t frame)
 {
-    const uint64_t queuedFrames = queued_.size() / 2;
+    const uint64_t queuedFrames = (queued_.size() - queuedHead_) / 2;
     const uint64_t heard = frame > queuedStart_ ? std::min(frame - queuedStart_, queuedFrames) : 0;
     if (heard == 0)
         return;
-    writeSamples(queued_.data(), static_cast<size_t>(2 * heard));
-    queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(2 * heard));
+    writeSamples(queued_.data() + queuedHead_, static_cast<size_t>(2 * heard));
+    queuedHead_ += static_cast<size_t>(2 * heard);
     queuedStart_ += heard;
 }
 

@@ -44,8 +44,12 @@ private:
     int latencyMs_;
     RealTimeClock clock_;
     uint64_t dataBytes_ = 0;
-    std::vector<int16_t> queued_;  // written but not heard yet, interleaved stereo
-    uint64_t queuedStart_ = 0;     // device frame of queued_[0]
+    // Written but not heard yet, interleaved stereo, from queued_[queuedHead_]
+    // on; what was committed before the head is dropped only now and then, so
+    // that committing does not move the rest of the queue every time.
+    std::vector<int16_t> queued_;
+    size_t queuedHead_ = 0;
+    uint64_t queuedStart_ = 0;     // device frame of queued_[queuedHead_]
 };
 
 } // namespace vornacle::bass
