@@ -7,6 +7,7 @@
 #include "BassError.h"
 #include "PluginRegistry.h"
 #include "Spectrum.h"
+#include "SpectrumFrames.h"
 
 namespace vornacle::bass {
 
@@ -545,12 +546,17 @@ DWORD AudioLibrary::data(DWORD handle, void *buffer, DWORD length)
             fail(BASS_ERROR_ILLPARAM);
         const size_t n = size_t {512} << sizeIndex;
         const uint64_t played = playedFrames();
+        const bool window = (length & BASS_DATA_FFT_NOWINDOW) == 0;
+        const auto bytes = static_cast<DWORD>(n / 2 * sizeof(float));
         {
             std::lock_guard lock(c->mutex());
+            // The analyser's usual request is served from the frames the mixer computed.
+            if (n == SpectrumFrames::kSize && window && c->heardSpectrum(played, static_cast<float *>(buffer)))
+                return bytes;
             c->heardSamples(played, spectrumInput(n), n);
         }
-        magnitudeSpectrum(n, (length & BASS_DATA_FFT_NOWINDOW) == 0, static_cast<float *>(buffer));
-        return static_cast<DWORD>(n / 2 * sizeof(float));
+        magnitudeSpectrum(n, window, static_cast<float *>(buffer));
+        return bytes;
     }
     if (!c->isDecodeOnly())
         fail(BASS_ERROR_NOTAVAIL); // sample data of a playing channel is not offered

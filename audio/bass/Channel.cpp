@@ -9,6 +9,8 @@ namespace vornacle::bass {
 
 namespace {
 constexpr size_t kHistoryFrames = 65536; // mono samples kept for the spectrum: more than the device holds
+// After a spectrum request, frames are computed ahead for this long.
+constexpr uint64_t kSpectrumKeepSeconds = 3;
 }
 
 Channel::Channel(DWORD handle, Kind kind, std::unique_ptr<OpenedSource> source, DWORD flags, int outputRate,
@@ -167,6 +169,7 @@ bool Channel::rewindTo(uint64_t mixFrame)
         decodePos_ = frame;
     resetRendering(decodePos_);
     historyCount_ = history;
+    spectrumFrames_.historyCutTo(history);
     if (segmentCount_ == 0)
         idlePos_ = static_cast<double>(decodePos_);
     atEnd_ = false;
@@ -422,22 +425,25 @@ void Channel::storeHistory(const float *buffer, size_t frames)
             sum += buffer[i * channels + c];
         history_[(historyCount_ + i) % kHistoryFrames] = sum * scale;
     }
+    const uint64_t before = historyCount_;
     historyCount_ += frames;
     historyCleared_ = false;
+    spectrumFrames_.historyGrew(before, historyCount_,
+                                [this](uint64_t end, float *out) { copyHistory(end, out, SpectrumFrames::kSize); });
 }
 
-void Channel::heardSamples(uint64_t playedFrame, float *out, size_t n) const
+uint64_t Channel::heardHistoryEnd(uint64_t playedFrame) const
 {
-    if (historyCleared_ || history_.empty()) {
-        std::fill(out, out + n, 0.0f);
-        return;
-    }
     uint64_t end = historyCount_;
     if (const Segment *s = segmentFor(playedFrame)) {
         const uint64_t into = playedFrame > s->mixStart ? std::min<uint64_t>(playedFrame - s->mixStart, s->frames) : 0;
         end = s->histStart + into;
     }
-    end = std::min(end, historyCount_);
+    return std::min(end, historyCount_);
+}
+
+void Channel::copyHistory(uint64_t end, float *out, size_t n) const
+{
     // The ring holds the last kHistoryFrames samples rendered; before the
     // first of them (or before anything was rendered) there is silence.
     const uint64_t oldest = historyCount_ > kHistoryFrames ? historyCount_ - kHistoryFrames : 0;
@@ -450,6 +456,24 @@ void Channel::heardSamples(uint64_t playedFrame, float *out, size_t n) const
         std::copy_n(history_.data() + at, count, out + (n - static_cast<size_t>(end - index)));
         index += count;
     }
+}
+
+void Channel::heardSamples(uint64_t playedFrame, float *out, size_t n) const
+{
+    if (historyCleared_ || history_.empty()) {
+        std::fill(out, out + n, 0.0f);
+        return;
+    }
+    copyHistory(heardHistoryEnd(playedFrame), out, n);
+}
+
+bool Channel::heardSpectrum(uint64_t playedFrame, float *out)
+{
+    if (historyCleared_ || history_.empty())
+        return false;
+    const uint64_t end = heardHistoryEnd(playedFrame);
+    spectrumFrames_.request(end, kSpectrumKeepSeconds * static_cast<uint64_t>(outputRate_));
+    return spectrumFrames_.copyLatest(end, out);
 }
 
 void Channel::mixInto(float *mix, const float *buffer, size_t frames)

@@ -12,6 +12,7 @@
 
 #include "DecoderFactory.h"
 #include "Resampler.h"
+#include "SpectrumFrames.h"
 #include "SyncEvent.h"
 #include "bass.h"
 
@@ -95,6 +96,11 @@ public:
     size_t decode(float *out, size_t frames);
     // n samples of the mono signal heard up to playedFrame (zeros where none).
     void heardSamples(uint64_t playedFrame, float *out, size_t n) const;
+    // The Hann-windowed 2048-point spectrum (SpectrumFrames::kBins magnitudes)
+    // heard at playedFrame, from the frames computed as the channel renders,
+    // at most SpectrumFrames::kStep samples old. False when no frame is ready
+    // yet: the caller computes it from heardSamples. Keeps frames coming.
+    bool heardSpectrum(uint64_t playedFrame, float *out);
     const char *tags(DWORD type) { return source_->decoder->tags(type); }
 
 private:
@@ -134,6 +140,8 @@ private:
     void addEndEvents(uint64_t dueFrame, EventSink &sink);
     double srcPosAt(uint64_t outIndex) const { return srcBase_ + static_cast<double>(outIndex - srcBaseOut_) * ratio_; }
     void storeHistory(const float *buffer, size_t frames);
+    uint64_t heardHistoryEnd(uint64_t playedFrame) const;
+    void copyHistory(uint64_t end, float *out, size_t n) const;
     void mixInto(float *mix, const float *buffer, size_t frames);
     const Segment *segmentFor(uint64_t playedFrame) const;
 
@@ -174,6 +182,7 @@ private:
     std::vector<float> history_;  // mono, at the output rate
     uint64_t historyCount_ = 0;
     bool historyCleared_ = true;
+    SpectrumFrames spectrumFrames_;
 
     std::vector<float> work_;     // rendered block (native channels)
     std::vector<Sync> syncs_;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace vornacle::bass {
 
@@ -40,29 +41,24 @@ fftwf_plan planFor(size_t slot)
     return plans[slot];
 }
 
-// Multiplies by 0.5 - 0.5 cos(2 pi k / (n - 1)), the cosine advanced by a
-// rotation rather than looked up.
+// Multiplies by the Hann window 0.5 - 0.5 cos(2 pi k / (n - 1)), from a
+// table per size made on first use.
 void applyHann(float *samples, size_t n)
 {
-    struct Rotation {
-        double cos, sin;
-    };
-    static const std::array<Rotation, kSizes.size()> rotations = [] {
-        std::array<Rotation, kSizes.size()> r {};
+    static const std::array<std::vector<float>, kSizes.size()> windows = [] {
+        std::array<std::vector<float>, kSizes.size()> w;
         for (size_t i = 0; i < kSizes.size(); ++i) {
-            const double step = 2 * std::numbers::pi / static_cast<double>(kSizes[i] - 1);
-            r[i] = {std::cos(step), std::sin(step)};
+            const size_t size = kSizes[i];
+            w[i].resize(size);
+            for (size_t k = 0; k < size; ++k)
+                w[i][k] = static_cast<float>(
+                    0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size - 1)));
         }
-        return r;
+        return w;
     }();
-    const auto [cosStep, sinStep] = rotations[*slotOf(n)];
-    double c = 1, s = 0;
-    for (size_t k = 0; k < n; ++k) {
-        samples[k] *= static_cast<float>(0.5 - 0.5 * c);
-        const double next = c * cosStep - s * sinStep;
-        s = s * cosStep + c * sinStep;
-        c = next;
-    }
+    const float *window = windows[*slotOf(n)].data();
+    for (size_t k = 0; k < n; ++k)
+        samples[k] *= window[k];
 }
 
 struct ThreadBuffers {

@@ -1,8 +1,6 @@
 // Magnitude spectra through FFTW (single precision). One plan per size, made
 // once; each thread transforms in a buffer of its own, so calls may overlap.
-// The transform runs in place and the window is computed as it is applied:
-// an analyser calls this every frame after sleeping, with cold caches, and
-// every page not touched is time saved.
+// The transform runs in place.
 #pragma once
 
 #include <cstddef>

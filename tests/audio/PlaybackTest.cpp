@@ -445,6 +445,53 @@ TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
     EXPECT_EQ(*std::max_element(first.begin(), first.end()), 0.0f) << "a stopped channel gives silence";
 }
 
+// The spectrum read while playing is that of the latest samples heard, also
+// across a change of tone and after a seek back: never a frame of audio the
+// listener has not reached yet, nor one far behind.
+TEST_F(PlaybackTest, SpectrumFollowsWhatIsHeardAcrossAToneChangeAndASeek)
+{
+    const std::string path = dir.file("two-tones.wav");
+    ASSERT_TRUE(run("sox -n -r 44100 -c 1 -b 16 " + path + " synth 1.5 sine 1000 : synth 1.5 sine 3000"));
+    const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    std::vector<float> fft(1024);
+    const auto heard = [&] { return BASS_ChannelBytes2Seconds(h, BASS_ChannelGetPosition(h)); };
+    const auto peakBin = [&] {
+        EXPECT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
+        return std::max_element(fft.begin(), fft.end()) - fft.begin();
+    };
+    const auto isLow = [](long bin) { return bin == 46 || bin == 47; };    // 1 kHz
+    const auto isHigh = [](long bin) { return bin == 139 || bin == 140; }; // 3 kHz
+    // The frame read may end up to 1024 samples before the position heard,
+    // and spans 2048 samples: 70 ms after the change it holds only the new tone.
+    const double settle = 3072.0 / 44100 + 0.005;
+
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    int low = 0, high = 0;
+    for (double before = heard(); before < 2.2; before = heard()) {
+        const long bin = peakBin();
+        const double after = heard();
+        if (before > settle && after < 1.49) {
+            EXPECT_TRUE(isLow(bin)) << bin << " at " << after << " s";
+            ++low;
+        } else if (before > 1.5 + settle) {
+            EXPECT_TRUE(isHigh(bin)) << bin << " at " << before << " s";
+            ++high;
+        }
+        std::this_thread::sleep_for(7ms);
+    }
+    EXPECT_GT(low, 50);
+    EXPECT_GT(high, 20);
+
+    ASSERT_TRUE(BASS_ChannelSetPosition(h, BASS_ChannelSeconds2Bytes(h, 0.5)));
+    waitFor([&] { return heard() > 0.5 + settle; });
+    for (int i = 0; i < 20; ++i) {
+        const long bin = peakBin();
+        EXPECT_TRUE(isLow(bin)) << bin << " after seeking back, at " << heard() << " s";
+        std::this_thread::sleep_for(7ms);
+    }
+}
+
 TEST_F(PlaybackTest, TwoChannelsAreMixed)
 {
     const HSTREAM low = openTone({44100, 1, WavEncoding::S16, 0.5, 1000, 0.25}, 0, "low.wav");
