@@ -317,7 +317,9 @@ BASSDEF(const char *) BASS_ChannelGetTags(DWORD handle, DWORD tags);
 /* length BASS_DATA_FFT*: magnitudes of a Hann-windowed FFT of the latest
  * samples heard (channels mixed to mono), a full-scale sine giving a peak near
  * 1.0; a paused channel gives its last frame, a stopped one silence. Returns
- * the bytes written (e.g. 4096 for FFT2048).
+ * the bytes written (e.g. 4096 for FFT2048). Windowed FFT2048 frames are
+ * computed by the mixer every 1024 samples while a channel is being analysed,
+ * so that answer may end up to 1024 samples before the position heard.
  * Decoding channels (BASS_STREAM_DECODE): length is a byte count; decodes that
  * many bytes in the channel's format (float with BASS_DATA_FLOAT or
  * BASS_SAMPLE_FLOAT) and returns the bytes written, -1 with BASS_ERROR_ENDED at

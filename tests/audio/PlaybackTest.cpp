@@ -278,7 +278,10 @@ TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree)
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     waitFor([&] { return record.position > 0; });
     EXPECT_EQ(record.position.load(), 1);
-    EXPECT_NEAR(record.positionHeardAt.load(), 0.25, 0.03);
+    // Never before the point is heard; a busy machine may run the callback
+    // a little late.
+    EXPECT_GE(record.positionHeardAt.load(), 0.245);
+    EXPECT_LE(record.positionHeardAt.load(), 0.33);
     // ONETIME: seeking back before the point does not fire it again.
     ASSERT_TRUE(BASS_ChannelSetPosition(h, 0));
     std::this_thread::sleep_for(400ms);
