@@ -63,8 +63,15 @@ report module "$mod_seconds" "$ow" "$oc" "$tw" "$tc"
 echo "== StreamCreateFile + ChannelGetLength + StreamFree, 5-minute CBR MP3"
 "$bench" open-length five.mp3 2000
 
-echo "== CPU while one MP3 plays on the null device, FFT every 33 ms, 20 s"
-"$bench" play-cpu long.mp3 20
+# One run swings by a third with the other load on a shared host: the figure
+# is the median of CPU_ROUNDS runs, each printed with its split.
+rounds=${CPU_ROUNDS:-5}
+echo "== CPU while one MP3 plays on the null device, FFT every 33 ms, 20 s, $rounds runs"
+for _ in $(seq "$rounds"); do
+  "$bench" play-cpu long.mp3 20 | tee -a cpu.txt
+done
+sed -n 's/.*core_percent=\([0-9.]*\).*/\1/p' cpu.txt | sort -g |
+  awk '{v[NR] = $1} END {printf "play-cpu median core_percent=%.2f over %d runs (min %.2f, max %.2f)\n", v[int((NR + 1) / 2)], NR, v[1], v[NR]}'
 
 echo "== pause latency and start latency on the capture device"
 "$bench" pause-latency tone.wav 20
