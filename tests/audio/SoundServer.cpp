@@ -264,8 +264,11 @@ double MonitorRecorder::frameAt(std::chrono::steady_clock::time_point t) const
     }
     if (estimates.empty())
         return -1;
-    std::nth_element(estimates.begin(), estimates.begin() + static_cast<long>(estimates.size() / 2), estimates.end());
-    return estimates[estimates.size() / 2];
+    // A late read only ever makes its estimate too low, so an upper
+    // percentile is the one to trust; the very top may be a fluke.
+    const auto pick = estimates.begin() + static_cast<long>(estimates.size() * 9 / 10);
+    std::nth_element(estimates.begin(), pick, estimates.end());
+    return *pick;
 }
 
 } // namespace vornacle::test

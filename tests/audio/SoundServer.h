@@ -68,10 +68,11 @@ public:
     std::vector<float> right() const;
     // Index of the recorded frame the sink was playing at time t (may lie
     // beyond what has been read so far). Each read of a short fragment gives
-    // one estimate: the sink hands a block to its monitor as it plays it. The
-    // median of those near t discounts reads the scheduler delayed. (The
-    // server's own latency figure for a monitor stream is of no use here: it
-    // runs off by up to a second while the null sink leaves its idle blocks.)
+    // one estimate: the sink hands a block to its monitor as it plays it.
+    // Those of the reads near t are combined so that reads the scheduler
+    // delayed do not count. (The server's own latency figure for a monitor
+    // stream is of no use here: it runs off by up to a second while the null
+    // sink leaves its idle blocks.)
     double frameAt(std::chrono::steady_clock::time_point t) const;
     int rate() const { return rate_; }
 

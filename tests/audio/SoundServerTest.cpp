@@ -169,6 +169,20 @@ protected:
         setenv("VORNACLE_AUDIO_DEVICE", "null", 1);
     }
 
+    // Reopens the output with one option changed (restored afterwards, as
+    // the library keeps options across BASS_Free).
+    ::testing::AssertionResult reopenWith(DWORD option, DWORD value)
+    {
+        const DWORD before = BASS_GetConfig(option);
+        BASS_Free();
+        initialised = false;
+        BASS_SetConfig(option, value);
+        initialised = BASS_Init(-1, kRate, 0, nullptr, nullptr);
+        BASS_SetConfig(option, before);
+        if (!initialised)
+            return ::testing::AssertionFailure() << "BASS_Init failed: " << BASS_ErrorGetCode();
+        return ::testing::AssertionSuccess();
+    }
     HSTREAM openRamp(size_t frames)
     {
         const std::string path = dir.file("ramp.wav");
@@ -287,6 +301,9 @@ TEST_F(SoundServerTest, VolumeAndPanAsHeard)
 // its end is reported once it has been heard.
 TEST_F(SoundServerTest, PositionFollowsWhatIsHeardToTheEnd)
 {
+    // A long buffer, so that a position that left out what the server holds
+    // would be far off.
+    ASSERT_TRUE(reopenWith(BASS_CONFIG_BUFFER, 200));
     constexpr size_t kFrames = kRate * 3 / 2;
     const HSTREAM h = openRamp(kFrames);
     std::atomic<int> ends {0};
@@ -307,13 +324,19 @@ TEST_F(SoundServerTest, PositionFollowsWhatIsHeardToTheEnd)
     const std::vector<float> left = recorder->left();
 
     EXPECT_TRUE(heardEveryFrameOnce(left, kFrames));
+    std::vector<double> errors;
     for (const TimedPosition &p : positions) {
         const std::optional<double> heard = frameHeardBy(left, recorder->frameAt(p.time), kFrames);
         ASSERT_TRUE(heard.has_value()) << "nothing heard when the position was " << ms(p.frames) << " ms";
-        // The server's latency figure and the recording's timeline are each
-        // good to a few milliseconds.
-        EXPECT_NEAR(ms(p.frames), ms(*heard), 30) << "position vs. heard, ms";
+        errors.push_back(ms(p.frames - *heard));
+        // A drop-out on a busy machine may put one reading off by a block.
+        EXPECT_LE(std::fabs(errors.back()), 50) << "position " << ms(p.frames) << " ms vs. heard";
     }
+    // Typically within 10 ms (the server's latency figure, and the sink
+    // handing each block to the recording as it starts to play it); a position
+    // that left out what the server holds would be 175 ms ahead.
+    std::nth_element(errors.begin(), errors.begin() + static_cast<long>(errors.size() / 2), errors.end());
+    EXPECT_NEAR(errors[errors.size() / 2], 0, 25) << "median of position - heard, ms";
     const double elapsed = std::chrono::duration<double>(positions.back().time - positions.front().time).count();
     EXPECT_LE(ms(positions.back().frames - positions.front().frames), elapsed * 1000 + 30) << "faster than real time";
 
@@ -330,11 +353,7 @@ TEST_F(SoundServerTest, PositionFollowsWhatIsHeardToTheEnd)
 // With the longest mixer blocks the mixer writes less than a block of it.
 TEST_F(SoundServerTest, ShortSoundIsHeardWhole)
 {
-    ASSERT_TRUE(BASS_Free());
-    ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 100));
-    const bool opened = BASS_Init(-1, kRate, 0, nullptr, nullptr);
-    BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 25);
-    ASSERT_TRUE(opened) << BASS_ErrorGetCode();
+    ASSERT_TRUE(reopenWith(BASS_CONFIG_UPDATEPERIOD, 100));
     constexpr size_t kFrames = kRate / 33; // 30 ms
     const HSTREAM h = openRamp(kFrames);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
