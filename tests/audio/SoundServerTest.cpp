@@ -209,8 +209,8 @@ protected:
     bool initialised = false;
 };
 
-// The position heard, in frames, with the time it was taken (the middle of a
-// call that the scheduler did not interrupt for long).
+// The position heard, in frames, with the time it was taken (the middle of
+// the call; a call the scheduler interrupted for long is taken again).
 struct TimedPosition {
     Clock::time_point time;
     double frames;
@@ -218,13 +218,16 @@ struct TimedPosition {
 
 TimedPosition positionNow(HSTREAM h)
 {
-    for (;;) {
+    TimedPosition taken;
+    for (int attempt = 0; attempt < 20; ++attempt) {
         const auto before = Clock::now();
         const QWORD bytes = BASS_ChannelGetPosition(h);
         const auto after = Clock::now();
+        taken = {before + (after - before) / 2, BASS_ChannelBytes2Seconds(h, bytes) * kRate};
         if (after - before < 2ms)
-            return {before + (after - before) / 2, BASS_ChannelBytes2Seconds(h, bytes) * kRate};
+            break;
     }
+    return taken;
 }
 
 double ms(double frames) { return frames * 1000.0 / kRate; }
@@ -285,6 +288,7 @@ TEST_F(SoundServerTest, VolumeAndPanAsHeard)
         const Case &c = cases[i];
         const double from = recorder->frameAt(played[i].first), to = recorder->frameAt(played[i].second);
         ASSERT_GE(from, 0) << c.what;
+        ASSERT_GT(to, from) << c.what;
         const Levels heard = medianLevels(left, right, static_cast<size_t>(from), static_cast<size_t>(to), reference);
         for (const auto &[side, got, want] : {std::tuple {"left", heard.leftDb, c.leftDb},
                                                std::tuple {"right", heard.rightDb, c.rightDb}}) {
@@ -382,9 +386,11 @@ TEST_F(SoundServerTest, PauseStopsTheSoundWithinTheLatency)
     const std::vector<float> left = recorder->left();
 
     // Counted in frames heard, not in time: a drop-out would stretch the time.
-    const auto from = static_cast<size_t>(recorder->frameAt(paused));
-    const auto to = static_cast<size_t>(recorder->frameAt(resumed));
-    ASSERT_LT(from, to);
+    const double pausedAt = recorder->frameAt(paused), resumedAt = recorder->frameAt(resumed);
+    ASSERT_GE(pausedAt, 0);
+    ASSERT_LT(pausedAt, resumedAt);
+    const auto from = static_cast<size_t>(pausedAt);
+    const auto to = std::min(static_cast<size_t>(resumedAt), left.size());
     const auto after = std::count_if(left.begin() + static_cast<long>(from), left.begin() + static_cast<long>(to),
                                       [](float v) { return std::fabs(v) >= kSilence; });
     EXPECT_LE(ms(static_cast<double>(after)), 50) << "ms of the track heard after the pause";
