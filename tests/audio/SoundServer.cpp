@@ -83,7 +83,10 @@ SoundServer::SoundServer(const std::string &folder, int rate)
     for (const char *sub : {"home", "runtime", "runtime/pulse", "state"})
         fs::create_directories(folder + "/" + sub);
     // The protocol module comes last: once the socket answers, the sink is
-    // there and is the default.
+    // there and is the default. No rewinds: when a sink rewinds to mix in a
+    // stream that just started, its monitor cannot take back the silence it
+    // already recorded, and the recording would lose the stream's first
+    // milliseconds that a listener does hear.
     const std::string script = folder + "/server.pa";
     writeText(script, "load-module module-null-sink sink_name=" + std::string(kSinkName) + " format=float32le rate=" +
                           std::to_string(rate) + " channels=2 norewinds=1\n" + "set-default-sink " + kSinkName + "\n" +
@@ -111,8 +114,9 @@ SoundServer::SoundServer(const std::string &folder, int rate)
         return;
     }
     if (pid == 0) {
-        // Only async-signal-safe calls here. The daemon dies with the test
-        // process, even when that one crashes.
+        // Only async-signal-safe calls here. The daemon dies with the thread
+        // that started it (a test's, which lives as long as the process),
+        // even when the test process crashes.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(1);
