@@ -341,6 +341,7 @@ TEST_F(SoundServerTest, PositionFollowsWhatIsHeardToTheEnd)
     // that left out what the server holds would be 175 ms ahead.
     std::nth_element(errors.begin(), errors.begin() + static_cast<long>(errors.size() / 2), errors.end());
     EXPECT_NEAR(errors[errors.size() / 2], 0, 25) << "median of position - heard, ms";
+    RecordProperty("position_minus_heard_median_ms", std::to_string(errors[errors.size() / 2]));
     const double elapsed = std::chrono::duration<double>(positions.back().time - positions.front().time).count();
     EXPECT_LE(ms(positions.back().frames - positions.front().frames), elapsed * 1000 + 30) << "faster than real time";
 
@@ -349,6 +350,7 @@ TEST_F(SoundServerTest, PositionFollowsWhatIsHeardToTheEnd)
     const double lastHeard = static_cast<double>(lastAbove(left, kSilence));
     EXPECT_GE(ms(recorder->frameAt(endReported) - lastHeard), -30) << "end reported before it was heard, ms";
     EXPECT_LE(ms(recorder->frameAt(endReported) - lastHeard), 250) << "end reported late, ms";
+    RecordProperty("end_reported_after_heard_ms", std::to_string(ms(recorder->frameAt(endReported) - lastHeard)));
     EXPECT_EQ(ends.load(), 1);
 }
 
@@ -394,6 +396,7 @@ TEST_F(SoundServerTest, PauseStopsTheSoundWithinTheLatency)
     const auto after = std::count_if(left.begin() + static_cast<long>(from), left.begin() + static_cast<long>(to),
                                       [](float v) { return std::fabs(v) >= kSilence; });
     EXPECT_LE(ms(static_cast<double>(after)), 50) << "ms of the track heard after the pause";
+    RecordProperty("heard_after_pause_ms", std::to_string(ms(static_cast<double>(after))));
     EXPECT_TRUE(heardEveryFrameOnce(left, kFrames));
 }
 
