@@ -28,8 +28,8 @@ void SpectrumFrames::historyGrew(uint64_t from, uint64_t to, const HistoryReader
     for (; key <= last; key += kStep) {
         float *samples = spectrumInput(kSize);
         read(key, samples);
-        magnitudeSpectrum(kSize, true, slot(key));
-        keys_[key / kStep % kSlots] = key;
+        magnitudeSpectrum(kSize, true, frameOf(key));
+        keys_[slotOf(key)] = key;
     }
 }
 
@@ -43,10 +43,9 @@ void SpectrumFrames::historyCutTo(uint64_t end)
 bool SpectrumFrames::copyLatest(uint64_t end, float *out) const
 {
     const uint64_t key = end - end % kStep;
-    if (keys_.empty() || key == 0 || keys_[key / kStep % kSlots] != key)
+    if (keys_.empty() || key == 0 || keys_[slotOf(key)] != key)
         return false;
-    const float *frame = magnitudes_.data() + (key / kStep % kSlots) * kBins;
-    std::copy_n(frame, kBins, out);
+    std::copy_n(frameOf(key), kBins, out);
     return true;
 }
 

@@ -43,7 +43,9 @@ public:
 private:
     static constexpr uint64_t kNone = UINT64_MAX;
 
-    float *slot(uint64_t key) { return magnitudes_.data() + (key / kStep % kSlots) * kBins; }
+    static size_t slotOf(uint64_t key) { return static_cast<size_t>(key / kStep % kSlots); }
+    float *frameOf(uint64_t key) { return magnitudes_.data() + slotOf(key) * kBins; }
+    const float *frameOf(uint64_t key) const { return magnitudes_.data() + slotOf(key) * kBins; }
 
     uint64_t wantedUntil_ = 0;
     std::vector<float> magnitudes_; // kSlots frames, allocated on the first request
