@@ -41,5 +41,6 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     down_ = false;
     repaint();
     emit released();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }

@@ -8,8 +8,8 @@
 
 void PlaylistRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
-    const bool playing =
-        index.data(vornacle::PlaylistModel::kStateIndexRole).toInt() == vornacle::PlaylistEntry::kPlayingState;
+    const bool playing = index.data(vornacle::PlaylistModel::kStateIndexRole).toInt() ==
+                         vornacle::PlaylistEntry::kPlayingState;
     if (!playing) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

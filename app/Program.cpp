@@ -37,8 +37,9 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     dialog1_ = std::make_unique<TDialog1>();
     step(*dialog1_);
     wirePeers();
-    dsps_ = std::make_unique<TDsps>(vornacle::ProgramFolder(),
-                                    [this](quint32 channel) { form2_->engine().setCurrentChannel(channel); });
+    dsps_ = std::make_unique<TDsps>(vornacle::ProgramFolder(), [this](quint32 channel) {
+        form2_->engine().setCurrentChannel(channel);
+    });
     step(*dsps_);
     form1_->showText(QStringLiteral("Ready"));
     form1_->show();
@@ -54,12 +55,12 @@ Program::~Program() {
 void Program::wirePeers() {
     PlaybackEngine& engine = form2_->engine();
     engine.setRadio(form3_.get());
-    engine.setHooks({.equalizerOn = [this] { return eq2_->equalizerOn(); },
-                     .applyEqualizer = [this] { eq2_->ApplyEqualizer(); },
-                     .readTrackInfo = [this](const QString& file) { id32_->ReadTrackInfo(file); },
-                     .errorBox = [this](const QString& message) {
-                         vornacle::ShowErrorBox(message, form2_.get());
-                     }});
+    engine.setHooks(
+        {.equalizerOn = [this] { return eq2_->equalizerOn(); },
+         .applyEqualizer = [this] { eq2_->ApplyEqualizer(); },
+         .readTrackInfo = [this](const QString& file) { id32_->ReadTrackInfo(file); },
+         .errorBox =
+             [this](const QString& message) { vornacle::ShowErrorBox(message, form2_.get()); }});
     TForm1::Peers& peers = form1_->peers();
     peers.radio = form3_.get();
     peers.togglePlaylist = [this] { form2_->plbuttonClick(); };
@@ -71,11 +72,16 @@ void Program::wirePeers() {
 
 void Program::showWindow(const QString& what) {
     QWidget* window = nullptr;
-    if (what == QLatin1String("equalizer")) window = eq2_.get();
-    else if (what == QLatin1String("radio")) window = form3_.get();
-    else if (what == QLatin1String("dsp")) window = dsps_.get();
-    else if (what == QLatin1String("fileinfo")) window = id32_.get();
-    else window = form5_.get();  // about, configuration, skins, plug-in pages
+    if (what == QLatin1String("equalizer"))
+        window = eq2_.get();
+    else if (what == QLatin1String("radio"))
+        window = form3_.get();
+    else if (what == QLatin1String("dsp"))
+        window = dsps_.get();
+    else if (what == QLatin1String("fileinfo"))
+        window = id32_.get();
+    else
+        window = form5_.get();  // about, configuration, skins, plug-in pages
     window->show();
     window->raise();
 }
@@ -100,9 +106,9 @@ void Program::FormClose() {
         form1_->showText(QStringLiteral("Bye!"));
         form1_->stopTimer(TimerId::Position);
         form1_->stopTimer(TimerId::Spectrum);
-        vornacle::SavePlaylistFile(vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"),
-                                   form2_->model(),
-                                   [this](const QString& text) { dialog1_->setText(text); }, form1_.get());
+        vornacle::SavePlaylistFile(
+            vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"), form2_->model(),
+            [this](const QString& text) { dialog1_->setText(text); }, form1_.get());
         dialog1_->setText(dialog1_->text());
         BASS_Free();
         BASS_PluginFree(0);

@@ -9,19 +9,19 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "platform/DataFilePath.h"
-#include "platform/ErrorBox.h"
-#include "skin/MenuIcons.h"
 #include "PictureButton.h"
-#include "audio/PlaybackEngine.h"
-#include "platform/Settings.h"
-#include "skin/SkinnedMenu.h"
 #include "TD3KBitmappedLabel.h"
 #include "TSlider.h"
-#include "TrayIcon.h"
 #include "TitleFont.h"
-#include "skin/WindowDrag.h"
+#include "TrayIcon.h"
+#include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
+#include "platform/DataFilePath.h"
+#include "platform/ErrorBox.h"
+#include "platform/Settings.h"
+#include "skin/MenuIcons.h"
+#include "skin/SkinnedMenu.h"
+#include "skin/WindowDrag.h"
 
 using vornacle::SkinButton;
 using vornacle::SkinControl;
@@ -45,7 +45,8 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 }
 
 void openLocalPage(const QString& page) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(vornacle::DataFilePath(QStringLiteral("docs/") + page)));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(vornacle::DataFilePath(QStringLiteral("docs/") + page)));
 }
 }  // namespace
 
@@ -136,7 +137,8 @@ void TForm1::createStatusDisplay() {
     Status_->setToolTip(QStringLiteral("Status"));
 
     for (int i = 0; i < vornacle::kSkinStatePictureCount; ++i) {
-        static const char* const kFiles[] = {"playdisplay.png", "pausedisplay.png", "stopdisplay.png"};
+        static const char* const kFiles[] = {"playdisplay.png", "pausedisplay.png",
+                                             "stopdisplay.png"};
         statePictures_[i] = QPixmap(vornacle::DataFilePath(QString::fromLatin1(kFiles[i])));
     }
 }
@@ -196,7 +198,9 @@ void TForm1::createButtons() {
 
 void TForm1::createMenu() {
     const QVector<QPixmap> icons = vornacle::LoadMenuIcons();
-    const auto icon = [&icons](int index) { return index < icons.size() ? icons[index] : QPixmap(); };
+    const auto icon = [&icons](int index) {
+        return index < icons.size() ? icons[index] : QPixmap();
+    };
     auto* menu = new vornacle::SkinnedMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     menu->setBannerText(QStringLiteral("Vornacle Player"));
@@ -265,7 +269,8 @@ void TForm1::createMenu() {
     command(controls, QStringLiteral("DSP"), {}, show(QStringLiteral("dsp")));
 
     QMenu* prefs = addSub(4, QStringLiteral("Preferences"), "Preferences1");
-    command(prefs, QStringLiteral("Configuration && Effects"), {}, show(QStringLiteral("configuration")));
+    command(prefs, QStringLiteral("Configuration && Effects"), {},
+            show(QStringLiteral("configuration")));
     command(prefs, QStringLiteral("Skins"), {}, show(QStringLiteral("skins")));
     Sayontop2_ = command(prefs, QStringLiteral("Stay on top"), {}, [this] { Sayontop2Click(); });
     Sayontop2_->setCheckable(true);
@@ -298,11 +303,16 @@ std::function<void()> TForm1::engineCommand(void (PlaybackEngine::*command)()) {
 }
 
 void TForm1::connectHandlers() {
-    connect(button(SkinButton::Previous), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::PrevBtnClick));
-    connect(button(SkinButton::Play), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::PlaybtnClick));
-    connect(button(SkinButton::Stop), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::StopBtnClick));
-    connect(button(SkinButton::Next), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::NextBtnClick));
-    connect(button(SkinButton::Pause), &PictureButton::clicked, this, engineCommand(&PlaybackEngine::psbtnClick));
+    connect(button(SkinButton::Previous), &PictureButton::clicked, this,
+            engineCommand(&PlaybackEngine::PrevBtnClick));
+    connect(button(SkinButton::Play), &PictureButton::clicked, this,
+            engineCommand(&PlaybackEngine::PlaybtnClick));
+    connect(button(SkinButton::Stop), &PictureButton::clicked, this,
+            engineCommand(&PlaybackEngine::StopBtnClick));
+    connect(button(SkinButton::Next), &PictureButton::clicked, this,
+            engineCommand(&PlaybackEngine::NextBtnClick));
+    connect(button(SkinButton::Pause), &PictureButton::clicked, this,
+            engineCommand(&PlaybackEngine::psbtnClick));
 
     PictureButton* pl = button(SkinButton::Playlist);
     connect(pl, &PictureButton::pressed, this, [this] {
@@ -401,26 +411,40 @@ void TForm1::restoreTrackTitle() {
     if (!peers_.engine || !peers_.engine->isPlaying()) return;
     setTitleOnly(peers_.engine->trackTitleText());
     setBanner(true);
-    if (peers_.radio && !peers_.radio->streamTitle().isEmpty()) setTitleOnly(peers_.radio->streamTitle());
+    if (peers_.radio && !peers_.radio->streamTitle().isEmpty())
+        setTitleOnly(peers_.radio->streamTitle());
 }
 
 // ---- skin target ------------------------------------------------------------
 
 QWidget* TForm1::skinControl(SkinControl control) {
     switch (control) {
-        case SkinControl::PlaylistButton: return button(SkinButton::Playlist);
-        case SkinControl::PreviousButton: return button(SkinButton::Previous);
-        case SkinControl::PlayButton: return button(SkinButton::Play);
-        case SkinControl::StopButton: return button(SkinButton::Stop);
-        case SkinControl::PauseButton: return button(SkinButton::Pause);
-        case SkinControl::NextButton: return button(SkinButton::Next);
-        case SkinControl::StatusDisplay: return VrDisplay1_;
-        case SkinControl::Title: return STitle_;
-        case SkinControl::PositionSlider: return SliderPos_;
-        case SkinControl::BalanceSlider: return SliderBal_;
-        case SkinControl::VolumeSlider: return SliderVol_;
-        case SkinControl::ChannelIndicator: return chindicator_;
-        case SkinControl::Spectrum: return PaintBox1_;
+        case SkinControl::PlaylistButton:
+            return button(SkinButton::Playlist);
+        case SkinControl::PreviousButton:
+            return button(SkinButton::Previous);
+        case SkinControl::PlayButton:
+            return button(SkinButton::Play);
+        case SkinControl::StopButton:
+            return button(SkinButton::Stop);
+        case SkinControl::PauseButton:
+            return button(SkinButton::Pause);
+        case SkinControl::NextButton:
+            return button(SkinButton::Next);
+        case SkinControl::StatusDisplay:
+            return VrDisplay1_;
+        case SkinControl::Title:
+            return STitle_;
+        case SkinControl::PositionSlider:
+            return SliderPos_;
+        case SkinControl::BalanceSlider:
+            return SliderBal_;
+        case SkinControl::VolumeSlider:
+            return SliderVol_;
+        case SkinControl::ChannelIndicator:
+            return chindicator_;
+        case SkinControl::Spectrum:
+            return PaintBox1_;
     }
     return nullptr;
 }
@@ -435,9 +459,12 @@ void TForm1::setPlaylistSizer(const QPixmap& picture) { playlistSizer_ = picture
 
 TSlider* TForm1::slider(SkinSlider which) const {
     switch (which) {
-        case SkinSlider::Position: return SliderPos_;
-        case SkinSlider::Balance: return SliderBal_;
-        case SkinSlider::Volume: return SliderVol_;
+        case SkinSlider::Position:
+            return SliderPos_;
+        case SkinSlider::Balance:
+            return SliderBal_;
+        case SkinSlider::Volume:
+            return SliderVol_;
     }
     return SliderPos_;
 }
@@ -482,7 +509,8 @@ void TForm1::SliderPosStopTracking() {
 void TForm1::SliderVolChange() {
     const int value = SliderVol_->value();
     try {
-        if (peers_.engine) BASS_ChannelSetAttributes(peers_.engine->currentChannel(), -1, value, -101);
+        if (peers_.engine)
+            BASS_ChannelSetAttributes(peers_.engine->currentChannel(), -1, value, -101);
         SliderVol_->setToolTip(QStringLiteral("Volume: %1").arg(value));
     } catch (...) {
         vornacle::ShowErrorBox(QStringLiteral("Error setting volume!"), this);

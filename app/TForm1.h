@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
+#include "TimerService.h"
 #include "audio/EngineInterfaces.h"
 #include "skin/SkinTarget.h"
-#include "TimerService.h"
 
 class PictureButton;
 class PlaybackEngine;
@@ -31,12 +31,12 @@ public:
     struct Peers {
         PlaybackEngine* engine = nullptr;
         RadioLabels* radio = nullptr;
-        std::function<void()> togglePlaylist;         // plbuttonClick
+        std::function<void()> togglePlaylist;  // plbuttonClick
         std::function<bool()> playlistVisible;
-        std::function<void(int id)> otherTimerTick;   // 2000, 2002, 2004
+        std::function<void(int id)> otherTimerTick;           // 2000, 2002, 2004
         std::function<void(const QString& what)> showWindow;  // menu items
-        std::function<void()> exitCommand;            // "Exit"
-        std::function<void()> closing;                // the shutdown steps
+        std::function<void()> exitCommand;                    // "Exit"
+        std::function<void()> closing;                        // the shutdown steps
     };
 
     explicit TForm1(const QString& commandLineFile, QWidget* parent = nullptr);

@@ -10,8 +10,8 @@
 
 #include "PlaylistRowDelegate.h"
 #include "TForm1.h"
-#include "Tid32.h"
 #include "TSlider.h"
+#include "Tid32.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
 #include "platform/ErrorBox.h"
@@ -44,10 +44,11 @@ TForm2::TForm2(TForm1& form1, Tid32& id32, QWidget* parent)
     setMinimumSize(40, 30);
     createLayout();
     engine_ = std::make_unique<PlaybackEngine>(form1_, *this);
-    engine_->setHooks({.equalizerOn = {},
-                       .applyEqualizer = {},
-                       .readTrackInfo = [this](const QString& file) { id32_.ReadTrackInfo(file); },
-                       .errorBox = [this](const QString& message) { vornacle::ShowErrorBox(message, this); }});
+    engine_->setHooks(
+        {.equalizerOn = {},
+         .applyEqualizer = {},
+         .readTrackInfo = [this](const QString& file) { id32_.ReadTrackInfo(file); },
+         .errorBox = [this](const QString& message) { vornacle::ShowErrorBox(message, this); }});
     form1_.peers().engine = engine_.get();
 
     vornacle::LoadSkin(form1_, form1_.skinName());
@@ -69,7 +70,8 @@ void TForm2::createLayout() {
     Panel2_ = new QLabel(QStringLiteral("Playlist"), this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
     Panel2_->setFixedHeight(17);
-    Panel2_->setStyleSheet(QStringLiteral("background: black; color: red; font-weight: bold; padding-left: 4px;"));
+    Panel2_->setStyleSheet(
+        QStringLiteral("background: black; color: red; font-weight: bold; padding-left: 4px;"));
     layout->addWidget(Panel2_);
 
     listview1_ = new QTreeView(this);
@@ -84,7 +86,8 @@ void TForm2::createLayout() {
     listview1_->setFrameShape(QFrame::NoFrame);
     listview1_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     listview1_->setToolTip(QStringLiteral("DoubleClick the song to play"));
-    listview1_->setStyleSheet(QStringLiteral("QTreeView { background: black; color: #00c000; font-weight: bold; }"));
+    listview1_->setStyleSheet(
+        QStringLiteral("QTreeView { background: black; color: #00c000; font-weight: bold; }"));
     layout->addWidget(listview1_, 1);
 
     connect(listview1_, &QTreeView::doubleClicked, this, [this] { engine_->list1dbl(); });
@@ -97,13 +100,15 @@ void TForm2::startAudio() {
     BASS_SetConfig(BASS_CONFIG_MAXVOL, 200);
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
     audioStarted_ = BASS_Init(-1, 44100, 0, nullptr, nullptr);
-    if (!audioStarted_) vornacle::ShowErrorBox(QStringLiteral("Can't initialize digital sound system"), this);
+    if (!audioStarted_)
+        vornacle::ShowErrorBox(QStringLiteral("Can't initialize digital sound system"), this);
 }
 
 // A missing default playlist leaves the list empty; start-up goes on.
 void TForm2::loadDefaultPlaylist() {
     try {
-        vornacle::LoadPlaylistFile(vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"), model_);
+        vornacle::LoadPlaylistFile(vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"),
+                                   model_);
     } catch (const vornacle::PlaylistFileError&) {
         refreshCaption();
     }
@@ -119,7 +124,8 @@ void TForm2::addCommandLineFile() {
 void TForm2::AppendTrack(const QString& path) {
     id32_.ReadTrackInfo(path);
     vornacle::PlaylistEntry entry;
-    entry.title = QStringLiteral("%1. %2 - %3").arg(model_.Count() + 1).arg(id32_.artist(), id32_.title());
+    entry.title =
+        QStringLiteral("%1. %2 - %3").arg(model_.Count() + 1).arg(id32_.artist(), id32_.title());
     entry.location = QFileInfo(path).absoluteFilePath();
     model_.Append(std::move(entry));
 }
@@ -147,7 +153,8 @@ int TForm2::rowCount() const { return model_.Count(); }
 
 int TForm2::selectedRow() const {
     const QModelIndex current = listview1_->selectionModel()->currentIndex();
-    if (!current.isValid() || !listview1_->selectionModel()->isRowSelected(current.row())) return -1;
+    if (!current.isValid() || !listview1_->selectionModel()->isRowSelected(current.row()))
+        return -1;
     return current.row();
 }
 
@@ -157,7 +164,9 @@ void TForm2::selectRow(int row) {
         model_.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-QString TForm2::title(int row) const { return row >= 0 && row < model_.Count() ? model_.Entry(row).title : QString(); }
+QString TForm2::title(int row) const {
+    return row >= 0 && row < model_.Count() ? model_.Entry(row).title : QString();
+}
 
 QString TForm2::location(int row) const {
     return row >= 0 && row < model_.Count() ? model_.Entry(row).location : QString();
@@ -174,4 +183,6 @@ void TForm2::focusRow(int row) {
     if (row >= 0 && row < model_.Count()) listview1_->scrollTo(model_.index(row, 0));
 }
 
-void TForm2::refreshCaption() { Panel2_->setText(vornacle::PlaylistCaption(selectedRow(), model_.Count())); }
+void TForm2::refreshCaption() {
+    Panel2_->setText(vornacle::PlaylistCaption(selectedRow(), model_.Count()));
+}

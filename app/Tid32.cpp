@@ -16,7 +16,8 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 QString frameText(const id3v2::Tid3v2tag& tag, const char* frameId) {
     std::string text;
     const id3v2::TResult result = tag.GetText(frameId, text);
-    return result < 256 ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) : QString();
+    return result < 256 ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+                        : QString();
 }
 }  // namespace
 
@@ -43,10 +44,13 @@ Tid32::Tid32(QWidget* parent)
 
 QString Tid32::artist() const { return Artist_->text(); }
 QString Tid32::title() const { return Title_->text(); }
-QLineEdit* Tid32::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* Tid32::field(const char* name) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+}
 
 void Tid32::clearFields() {
-    for (QLineEdit* edit : {Artist_, Title_, Album_, Year_, Genre_, Track_, Comment_}) edit->clear();
+    for (QLineEdit* edit : {Artist_, Title_, Album_, Year_, Genre_, Track_, Comment_})
+        edit->clear();
 }
 
 void Tid32::ReadTrackInfo(const QString& fileName) {
@@ -68,5 +72,6 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Track_->setText(frameText(tag_, "TRCK"));
     id3v2::COMM comment;
     if (tag_.GetComment("", "None", comment) < 256)
-        Comment_->setText(QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));
+        Comment_->setText(
+            QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TimerService::TimerService(TimerProc proc, QObject* parent) : QObject(parent), proc_(std::move(proc)) {}
+TimerService::TimerService(TimerProc proc, QObject* parent)
+    : QObject(parent), proc_(std::move(proc)) {}
 
 void TimerService::start(int id, int intervalMs) {
     Entry& entry = timers_[id];

@@ -9,10 +9,13 @@
 TrayIcon::TrayIcon(TForm1& mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
     icon_.setIcon(QIcon(vornacle::DataFilePath(QStringLiteral("vornacle.png"))));
     icon_.setToolTip(QStringLiteral("Vornacle Player"));
-    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) onDoubleClick();
-        else if (reason == QSystemTrayIcon::Context) onRightClick(QCursor::pos());
-    });
+    connect(&icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    onDoubleClick();
+                else if (reason == QSystemTrayIcon::Context)
+                    onRightClick(QCursor::pos());
+            });
 }
 
 void TrayIcon::add() {

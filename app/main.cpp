@@ -1,9 +1,10 @@
 // Vornacle Player: program entry.
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
 
 #include "Program.h"
 #include "TForm1.h"
@@ -22,7 +23,8 @@ void onTerminationSignal(int) {
 void closeOnTerminationSignals(TForm1& mainWindow) {
     // Non-blocking, so that the handler never waits on a full socket (only the
     // first signal is read); not inherited by programs the player starts.
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &mainWindow);
     QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow, notifier] {
         char byte;

@@ -25,22 +25,22 @@ public:
     virtual void showText(const QString& text) = 0;
     virtual void setBanner(bool scrolling) = 0;
     virtual void setStatePicture(State state) = 0;
-    virtual void setElapsedText(const QString& text) = 0;     // Label1
-    virtual void setChannelText(const QString& text) = 0;     // chindicator
-    virtual void setPositionMax(int seconds) = 0;              // SliderPos range
+    virtual void setElapsedText(const QString& text) = 0;  // Label1
+    virtual void setChannelText(const QString& text) = 0;  // chindicator
+    virtual void setPositionMax(int seconds) = 0;          // SliderPos range
     // Moves the position slider; the slider runs its change handler (which
     // calls PlaybackEngine::SliderPosChange) only when the value changes.
     virtual void setPositionValue(int seconds) = 0;
-    virtual int volume() const = 0;                             // SliderVol value
+    virtual int volume() const = 0;  // SliderVol value
     virtual void startTimer(int id, int intervalMs) = 0;
     virtual void stopTimer(int id) = 0;
-    virtual int spectrumIntervalMs() const = 0;                 // 33 unless configured
+    virtual int spectrumIntervalMs() const = 0;  // 33 unless configured
     virtual void drawAnalyserIdle() = 0;
 
     // The check mark of the "Pause" menu item is the paused mark.
     virtual bool pausedMark() const = 0;
     virtual void setPausedMark(bool on) = 0;
-    virtual bool repeatMark() const = 0;                        // "Repeat" menu item
+    virtual bool repeatMark() const = 0;  // "Repeat" menu item
 };
 
 // The rows of the playlist window's list.
@@ -48,7 +48,7 @@ class PlaylistRows {
 public:
     virtual ~PlaylistRows() = default;
     virtual int rowCount() const = 0;
-    virtual int selectedRow() const = 0;   // -1 when none
+    virtual int selectedRow() const = 0;  // -1 when none
     virtual void selectRow(int row) = 0;
     virtual QString title(int row) const = 0;
     virtual QString location(int row) const = 0;
@@ -62,8 +62,8 @@ public:
 class RadioLabels {
 public:
     virtual ~RadioLabels() = default;
-    virtual QString statusText() const = 0;    // Statuslbl: non-empty while a station plays
-    virtual QString stationText() const = 0;   // Channellbl
-    virtual QString streamTitle() const = 0;   // Label3
-    virtual void clear() = 0;                  // Statuslbl, Label3, Channellbl, Label5
+    virtual QString statusText() const = 0;   // Statuslbl: non-empty while a station plays
+    virtual QString stationText() const = 0;  // Channellbl
+    virtual QString streamTitle() const = 0;  // Label3
+    virtual void clear() = 0;                 // Statuslbl, Label3, Channellbl, Label5
 };

@@ -57,9 +57,7 @@ bool PlaybackEngine::isPlaying() const {
     return BASS_ChannelIsActive(channel_) == BASS_ACTIVE_PLAYING;
 }
 
-bool PlaybackEngine::isLastSelected() const {
-    return rows_.selectedRow() == rows_.rowCount() - 1;
-}
+bool PlaybackEngine::isLastSelected() const { return rows_.selectedRow() == rows_.rowCount() - 1; }
 
 int PlaybackEngine::clampRow(int row) const {
     const int last = rows_.rowCount() - 1;
@@ -85,7 +83,8 @@ void PlaybackEngine::setEndSync() {
 // and without the equalizer whenever the windows take a moment to update.
 void PlaybackEngine::prepareSound() {
     BASS_ChannelSetAttributes(channel_, -1, display_.volume(), -101);
-    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer) hooks_.applyEqualizer();
+    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer)
+        hooks_.applyEqualizer();
 }
 
 QString PlaybackEngine::trackTitleText() const {
@@ -96,7 +95,8 @@ QString PlaybackEngine::trackTitleText() const {
 }
 
 QString PlaybackEngine::currentTrackRowTitle() const {
-    return currentTrack_ >= 0 && currentTrack_ < rows_.rowCount() ? rows_.title(currentTrack_) : QString();
+    return currentTrack_ >= 0 && currentTrack_ < rows_.rowCount() ? rows_.title(currentTrack_)
+                                                                  : QString();
 }
 
 void PlaybackEngine::showTrackTitle() { display_.showText(trackTitleText()); }

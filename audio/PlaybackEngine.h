@@ -13,7 +13,7 @@ class PlaybackEngine : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<bool()> equalizerOn;                  // "ON" ticked on the equalizer
+        std::function<bool()> equalizerOn;  // "ON" ticked on the equalizer
         std::function<void()> applyEqualizer;
         std::function<void(const QString&)> readTrackInfo;  // tag lookup for the tag window
         std::function<void(const QString&)> errorBox;       // the shared error box
@@ -76,7 +76,7 @@ public:
     bool isPlaying() const;
 
     // Formatting shared with the main window.
-    static QString minutesSeconds(double seconds);       // "m:s", no padding
+    static QString minutesSeconds(double seconds);  // "m:s", no padding
     static int roundHalfEven(double value);
 
 private:

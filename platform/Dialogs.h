@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <optional>
 
 class QWidget;
@@ -13,14 +12,14 @@ enum class MessageIcon { kNone, kInformation, kWarning, kError, kQuestion };
 
 // One open or save file dialog, as ShowFileDialog takes it.
 struct FileDialogRequest {
-  enum class Kind { kOpen, kSave };
-  Kind kind = Kind::kOpen;
-  QWidget* owner = nullptr;
-  QString title;              // used when not empty
-  QString initial_folder;     // used when not empty and existing
-  QString filter;             // "Description|*.a;*.b|Other|*.c" pairs, see FileDialogFilter.h
-  QString default_extension;  // appended to a name typed without extension ("m3u")
-  QString file_name;          // the name the dialog starts with
+    enum class Kind { kOpen, kSave };
+    Kind kind = Kind::kOpen;
+    QWidget* owner = nullptr;
+    QString title;              // used when not empty
+    QString initial_folder;     // used when not empty and existing
+    QString filter;             // "Description|*.a;*.b|Other|*.c" pairs, see FileDialogFilter.h
+    QString default_extension;  // appended to a name typed without extension ("m3u")
+    QString file_name;          // the name the dialog starts with
 };
 
 // Every message box, confirmation, file dialog and colour dialog of the
@@ -28,28 +27,28 @@ struct FileDialogRequest {
 // without a modal window ever blocking. The program uses QtDialogs; tests
 // install a ScriptedDialogs. All calls are made on the user-interface thread.
 class Dialogs {
- public:
-  virtual ~Dialogs() = default;
+public:
+    virtual ~Dialogs() = default;
 
-  // A modal message box with one OK button, brought to the foreground.
-  virtual void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
-                           MessageIcon icon) = 0;
+    // A modal message box with one OK button, brought to the foreground.
+    virtual void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+                             MessageIcon icon) = 0;
 
-  // A Yes/No question; true when the user answered Yes.
-  virtual bool Confirm(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // A Yes/No question; true when the user answered Yes.
+    virtual bool Confirm(QWidget* owner, const QString& caption, const QString& text) = 0;
 
-  // The file dialog; the chosen path when the user confirmed, nothing on cancel.
-  virtual std::optional<QString> ChooseFile(const FileDialogRequest& request) = 0;
+    // The file dialog; the chosen path when the user confirmed, nothing on cancel.
+    virtual std::optional<QString> ChooseFile(const FileDialogRequest& request) = 0;
 
-  // The colour dialog; the chosen colour, nothing on cancel.
-  virtual std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) = 0;
+    // The colour dialog; the chosen colour, nothing on cancel.
+    virtual std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) = 0;
 
-  // The process-wide instance every window uses: the one last installed with
-  // SetCurrent, else the real Qt dialogs.
-  static Dialogs& Current();
+    // The process-wide instance every window uses: the one last installed with
+    // SetCurrent, else the real Qt dialogs.
+    static Dialogs& Current();
 
-  // Installs dialogs (not owned; nullptr returns to the Qt dialogs).
-  static void SetCurrent(Dialogs* dialogs);
+    // Installs dialogs (not owned; nullptr returns to the Qt dialogs).
+    static void SetCurrent(Dialogs* dialogs);
 };
 
 // ShowFileDialog: runs request through the current dialogs. On confirmation
@@ -60,14 +59,14 @@ bool ShowFileDialog(FileDialogRequest request, QString& file_name);
 // Installs dialogs as the current ones for the lifetime of this object and
 // restores the previous ones afterwards.
 class ScopedDialogs {
- public:
-  explicit ScopedDialogs(Dialogs& dialogs);
-  ~ScopedDialogs();
-  ScopedDialogs(const ScopedDialogs&) = delete;
-  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+public:
+    explicit ScopedDialogs(Dialogs& dialogs);
+    ~ScopedDialogs();
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
 
- private:
-  Dialogs* previous_;
+private:
+    Dialogs* previous_;
 };
 
 }  // namespace vornacle

@@ -6,8 +6,8 @@ namespace vornacle {
 namespace {
 
 std::function<int()>& ErrorCodeSource() {
-  static std::function<int()> source;
-  return source;
+    static std::function<int()> source;
+    return source;
 }
 
 }  // namespace
@@ -15,14 +15,14 @@ std::function<int()>& ErrorCodeSource() {
 void SetAudioErrorCodeSource(std::function<int()> source) { ErrorCodeSource() = std::move(source); }
 
 QString ErrorBoxText(const QString& message) {
-  const auto& source = ErrorCodeSource();
-  const int code = source ? source() : -1;
-  return message + QStringLiteral("\r\n(BASS error code: ") + QString::number(code) + u')';
+    const auto& source = ErrorCodeSource();
+    const int code = source ? source() : -1;
+    return message + QStringLiteral("\r\n(BASS error code: ") + QString::number(code) + u')';
 }
 
 void ShowErrorBox(const QString& message, QWidget* owner) {
-  Dialogs::Current().ShowMessage(owner, QStringLiteral("Error"), ErrorBoxText(message),
-                                 MessageIcon::kError);
+    Dialogs::Current().ShowMessage(owner, QStringLiteral("Error"), ErrorBoxText(message),
+                                   MessageIcon::kError);
 }
 
 }  // namespace vornacle

@@ -6,46 +6,46 @@ namespace {
 // The next queued answer; an empty queue gives a cancelled dialog.
 template <typename T>
 std::optional<T> TakeAnswer(std::deque<std::optional<T>>& queue) {
-  std::optional<T> answer;
-  if (!queue.empty()) {
-    answer.swap(queue.front());
-    queue.pop_front();
-  }
-  return answer;
+    std::optional<T> answer;
+    if (!queue.empty()) {
+        answer.swap(queue.front());
+        queue.pop_front();
+    }
+    return answer;
 }
 
 }  // namespace
 
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::Messages() const {
-  std::vector<Call> messages;
-  for (const Call& call : calls_) {
-    if (call.kind == Call::Kind::kMessage) messages.push_back(call);
-  }
-  return messages;
+    std::vector<Call> messages;
+    for (const Call& call : calls_) {
+        if (call.kind == Call::Kind::kMessage) messages.push_back(call);
+    }
+    return messages;
 }
 
 void ScriptedDialogs::ShowMessage(QWidget* owner, const QString& caption, const QString& text,
                                   MessageIcon icon) {
-  calls_.push_back({Call::Kind::kMessage, owner, caption, text, icon, {}, {}});
+    calls_.push_back({Call::Kind::kMessage, owner, caption, text, icon, {}, {}});
 }
 
 bool ScriptedDialogs::Confirm(QWidget* owner, const QString& caption, const QString& text) {
-  calls_.push_back({Call::Kind::kConfirm, owner, caption, text, MessageIcon::kQuestion, {}, {}});
-  if (confirms_.empty()) return false;
-  const bool yes = confirms_.front();
-  confirms_.pop_front();
-  return yes;
+    calls_.push_back({Call::Kind::kConfirm, owner, caption, text, MessageIcon::kQuestion, {}, {}});
+    if (confirms_.empty()) return false;
+    const bool yes = confirms_.front();
+    confirms_.pop_front();
+    return yes;
 }
 
 std::optional<QString> ScriptedDialogs::ChooseFile(const FileDialogRequest& request) {
-  calls_.push_back({Call::Kind::kFile, request.owner, request.title, {}, MessageIcon::kNone,
-                    request, {}});
-  return TakeAnswer(files_);
+    calls_.push_back(
+        {Call::Kind::kFile, request.owner, request.title, {}, MessageIcon::kNone, request, {}});
+    return TakeAnswer(files_);
 }
 
 std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget* owner, const QColor& initial) {
-  calls_.push_back({Call::Kind::kColor, owner, {}, {}, MessageIcon::kNone, {}, initial});
-  return TakeAnswer(colors_);
+    calls_.push_back({Call::Kind::kColor, owner, {}, {}, MessageIcon::kNone, {}, initial});
+    return TakeAnswer(colors_);
 }
 
 }  // namespace vornacle

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <deque>
 #include <optional>
 #include <vector>
@@ -16,39 +15,39 @@ namespace vornacle {
 // queue a confirmation is answered No and file and colour dialogs are
 // cancelled.
 class ScriptedDialogs final : public Dialogs {
- public:
-  struct Call {
-    enum class Kind { kMessage, kConfirm, kFile, kColor };
-    Kind kind = Kind::kMessage;
-    QWidget* owner = nullptr;
-    QString caption;  // message and confirmation caption, file dialog title
-    QString text;     // message and confirmation text
-    MessageIcon icon = MessageIcon::kNone;
-    FileDialogRequest file;  // for kFile
-    QColor color;            // for kColor: the initial colour
-  };
+public:
+    struct Call {
+        enum class Kind { kMessage, kConfirm, kFile, kColor };
+        Kind kind = Kind::kMessage;
+        QWidget* owner = nullptr;
+        QString caption;  // message and confirmation caption, file dialog title
+        QString text;     // message and confirmation text
+        MessageIcon icon = MessageIcon::kNone;
+        FileDialogRequest file;  // for kFile
+        QColor color;            // for kColor: the initial colour
+    };
 
-  void QueueConfirm(bool yes) { confirms_.push_back(yes); }
-  // A chosen path, or nothing for a cancelled dialog.
-  void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
-  void QueueColor(std::optional<QColor> color) { colors_.push_back(color); }
+    void QueueConfirm(bool yes) { confirms_.push_back(yes); }
+    // A chosen path, or nothing for a cancelled dialog.
+    void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void QueueColor(std::optional<QColor> color) { colors_.push_back(color); }
 
-  const std::vector<Call>& calls() const { return calls_; }
-  // The message calls only, in order.
-  std::vector<Call> Messages() const;
-  void ClearCalls() { calls_.clear(); }
+    const std::vector<Call>& calls() const { return calls_; }
+    // The message calls only, in order.
+    std::vector<Call> Messages() const;
+    void ClearCalls() { calls_.clear(); }
 
-  void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
-                   MessageIcon icon) override;
-  bool Confirm(QWidget* owner, const QString& caption, const QString& text) override;
-  std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
-  std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
+    void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+                     MessageIcon icon) override;
+    bool Confirm(QWidget* owner, const QString& caption, const QString& text) override;
+    std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
+    std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
 
- private:
-  std::vector<Call> calls_;
-  std::deque<bool> confirms_;
-  std::deque<std::optional<QString>> files_;
-  std::deque<std::optional<QColor>> colors_;
+private:
+    std::vector<Call> calls_;
+    std::deque<bool> confirms_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QColor>> colors_;
 };
 
 }  // namespace vornacle

@@ -9,12 +9,12 @@ namespace vornacle {
 // failing handler never ends the program; handlers that must report a
 // failure catch it themselves and show an error box.
 class VornacleApplication : public QApplication {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  VornacleApplication(int& argc, char** argv);
+public:
+    VornacleApplication(int& argc, char** argv);
 
-  bool notify(QObject* receiver, QEvent* event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 }  // namespace vornacle

@@ -13,14 +13,15 @@ constexpr double kUnknownSeconds = -1;
 }  // namespace
 
 double MeasureTrackSeconds(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const HSTREAM stream = BASS_StreamCreateFile(FALSE, name.constData(), 0, 0, 0);
-  if (stream == 0) return kUnknownSeconds;
-  const QWORD bytes = BASS_ChannelGetLength(stream);
-  const double seconds =
-      bytes == static_cast<QWORD>(-1) ? kUnknownSeconds : BASS_ChannelBytes2Seconds(stream, bytes);
-  BASS_StreamFree(stream);  // the measuring stream serves nothing else
-  return seconds;
+    const QByteArray name = QFile::encodeName(path);
+    const HSTREAM stream = BASS_StreamCreateFile(FALSE, name.constData(), 0, 0, 0);
+    if (stream == 0) return kUnknownSeconds;
+    const QWORD bytes = BASS_ChannelGetLength(stream);
+    const double seconds = bytes == static_cast<QWORD>(-1)
+                               ? kUnknownSeconds
+                               : BASS_ChannelBytes2Seconds(stream, bytes);
+    BASS_StreamFree(stream);  // the measuring stream serves nothing else
+    return seconds;
 }
 
 }  // namespace vornacle

@@ -13,34 +13,34 @@ constexpr std::size_t kMaxWorkers = 4;
 
 TrackLengthQueue::TrackLengthQueue(std::vector<QString> paths)
     : paths_(std::move(paths)), seconds_(paths_.size()), measured_(paths_.size(), 0) {
-  const std::size_t workers = std::min<std::size_t>(
-      {kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()), paths_.size()});
-  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back(&TrackLengthQueue::Work, this);
+    const std::size_t workers = std::min<std::size_t>(
+        {kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()), paths_.size()});
+    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back(&TrackLengthQueue::Work, this);
 }
 
 TrackLengthQueue::~TrackLengthQueue() {
-  stopping_ = true;
-  for (auto& worker : workers_) worker.join();
+    stopping_ = true;
+    for (auto& worker : workers_) worker.join();
 }
 
 double TrackLengthQueue::Take(std::size_t index) {
-  std::unique_lock lock(mutex_);
-  measured_one_.wait(lock, [&] { return measured_[index] != 0; });
-  return seconds_[index];
+    std::unique_lock lock(mutex_);
+    measured_one_.wait(lock, [&] { return measured_[index] != 0; });
+    return seconds_[index];
 }
 
 void TrackLengthQueue::Work() {
-  for (;;) {
-    const std::size_t index = next_++;
-    if (index >= paths_.size() || stopping_) return;
-    const double seconds = MeasureTrackSeconds(paths_[index]);
-    {
-      std::lock_guard lock(mutex_);
-      seconds_[index] = seconds;
-      measured_[index] = 1;
+    for (;;) {
+        const std::size_t index = next_++;
+        if (index >= paths_.size() || stopping_) return;
+        const double seconds = MeasureTrackSeconds(paths_[index]);
+        {
+            std::lock_guard lock(mutex_);
+            seconds_[index] = seconds;
+            measured_[index] = 1;
+        }
+        measured_one_.notify_all();
     }
-    measured_one_.notify_all();
-  }
 }
 
 }  // namespace vornacle

@@ -69,7 +69,8 @@ void TDialog1::waitUntilOnScreen() {
     QElapsedTimer waited;
     waited.start();
     while (!window->isExposed() && waited.elapsed() < kExposeWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
         if (!window->isExposed()) QThread::msleep(1);
     }
 }

@@ -2,7 +2,8 @@
 
 #include "platform/Settings.h"
 
-TForm5::TForm5(const std::function<void()>& addTrayIcon, QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm5::TForm5(const std::function<void()>& addTrayIcon, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Configuration"));
     if (vornacle::settings::ReadBool(QStringLiteral("Systray"), true) && addTrayIcon) addTrayIcon();

@@ -22,7 +22,7 @@ namespace vornacle::bass {
 
 class AudioLibrary {
 public:
-    static AudioLibrary &instance();
+    static AudioLibrary& instance();
 
     void setConfig(DWORD option, DWORD value);
     DWORD config(DWORD option) const;
@@ -31,10 +31,11 @@ public:
     void free();
     BASS_INFO info() const;
     DWORD device() const;
-    const char *deviceDescription(int device);
+    const char* deviceDescription(int device);
 
-    DWORD createStream(bool mem, const void *file, QWORD offset, QWORD length, DWORD flags);
-    DWORD loadMusic(bool mem, const void *file, QWORD offset, DWORD length, DWORD flags, DWORD freq);
+    DWORD createStream(bool mem, const void* file, QWORD offset, QWORD length, DWORD flags);
+    DWORD loadMusic(bool mem, const void* file, QWORD offset, DWORD length, DWORD flags,
+                    DWORD freq);
     void freeChannel(DWORD handle, Channel::Kind kind);
     void freePlugins(HPLUGIN plugin);
 
@@ -43,18 +44,18 @@ public:
     void stop(DWORD handle);
     DWORD isActive(DWORD handle);
     void setAttributes(DWORD handle, int freq, int volume, int pan);
-    void getAttributes(DWORD handle, DWORD *freq, DWORD *volume, int *pan);
+    void getAttributes(DWORD handle, DWORD* freq, DWORD* volume, int* pan);
     QWORD length(DWORD handle);
     QWORD position(DWORD handle);
     void setPosition(DWORD handle, QWORD pos);
     double bytesToSeconds(DWORD handle, QWORD pos);
     QWORD secondsToBytes(DWORD handle, double pos);
     BASS_CHANNELINFO channelInfo(DWORD handle);
-    const char *tags(DWORD handle, DWORD type);
-    DWORD data(DWORD handle, void *buffer, DWORD length);
-    HSYNC setSync(DWORD handle, DWORD type, QWORD param, SYNCPROC *proc, void *user);
+    const char* tags(DWORD handle, DWORD type);
+    DWORD data(DWORD handle, void* buffer, DWORD length);
+    HSYNC setSync(DWORD handle, DWORD type, QWORD param, SYNCPROC* proc, void* user);
     void removeSync(DWORD handle, HSYNC sync);
-    HDSP setDsp(DWORD handle, DSPPROC *proc, void *user, int priority);
+    HDSP setDsp(DWORD handle, DSPPROC* proc, void* user, int priority);
     void removeDsp(DWORD handle, HDSP dsp);
 
 private:
@@ -67,9 +68,9 @@ private:
     };
 
     struct Timing {
-        int blockMs;   // mixer block
-        int bufferMs;  // most the device holds
-        int latencyMs; // how soon a change is heard
+        int blockMs;    // mixer block
+        int bufferMs;   // most the device holds
+        int latencyMs;  // how soon a change is heard
     };
 
     AudioLibrary() = default;
@@ -77,27 +78,27 @@ private:
     // After a channel starts, pauses, stops, seeks or goes: takes back what
     // the device holds beyond the guard and puts the channels back to match.
     void retractQueued();
-    static bool isAudible(Channel &c);
+    static bool isAudible(Channel& c);
     std::shared_ptr<Channel> channel(DWORD handle);
     std::shared_ptr<Channel> channelOfKind(DWORD handle, Channel::Kind kind);
     std::shared_ptr<OutputDevice> device_locked() const;
     DWORD addChannel(Channel::Kind kind, std::unique_ptr<OpenedSource> source, DWORD flags);
     uint64_t playedFrames() const;
-    void dispatch(const SyncEvent &event);
-    void removeChannels(const std::vector<DWORD> &handles);
+    void dispatch(const SyncEvent& event);
+    void removeChannels(const std::vector<DWORD>& handles);
 
     mutable std::mutex mutex_;
     std::unique_ptr<Output> output_;
     std::unordered_map<DWORD, std::shared_ptr<Channel>> channels_;
     DWORD nextHandle_ = 1;
-    std::atomic<DWORD> nextSyncHandle_ {1};
+    std::atomic<DWORD> nextSyncHandle_{1};
 
-    std::atomic<DWORD> maxVolume_ {100};
-    std::atomic<DWORD> bufferMs_ {45};
-    std::atomic<DWORD> updatePeriodMs_ {25};
-    std::atomic<DWORD> floatDsp_ {0};
-    std::atomic<DWORD> netPrebuf_ {75};
-    std::string description_; // storage for deviceDescription()
+    std::atomic<DWORD> maxVolume_{100};
+    std::atomic<DWORD> bufferMs_{45};
+    std::atomic<DWORD> updatePeriodMs_{25};
+    std::atomic<DWORD> floatDsp_{0};
+    std::atomic<DWORD> netPrebuf_{75};
+    std::string description_;  // storage for deviceDescription()
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -14,7 +14,7 @@ class BassError : public std::exception {
 public:
     explicit BassError(int code) : code_(code) {}
     int code() const noexcept { return code_; }
-    const char *what() const noexcept override { return "audio library error"; }
+    const char* what() const noexcept override { return "audio library error"; }
 
 private:
     int code_;
@@ -28,15 +28,14 @@ int lastError() noexcept;
 // Runs body(); on success stores BASS_OK and returns its result, on any
 // exception stores the mapped code and returns failValue.
 template <typename R, typename Body>
-R apiCall(R failValue, Body &&body) noexcept
-{
+R apiCall(R failValue, Body&& body) noexcept {
     try {
         R result = body();
         setLastError(BASS_OK);
         return result;
-    } catch (const BassError &e) {
+    } catch (const BassError& e) {
         setLastError(e.code());
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         setLastError(BASS_ERROR_MEM);
     } catch (...) {
         setLastError(BASS_ERROR_UNKNOWN);
@@ -44,4 +43,4 @@ R apiCall(R failValue, Body &&body) noexcept
     return failValue;
 }
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

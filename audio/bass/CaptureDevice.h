@@ -18,29 +18,29 @@ public:
     static constexpr int kRate = 44100;
 
     // Throws BassError(DRIVER) when the file cannot be created.
-    CaptureDevice(const std::string &path, const OutputConfig &config);
+    CaptureDevice(const std::string& path, const OutputConfig& config);
     ~CaptureDevice() override;
 
     int rate() const override { return kRate; }
     void waitForRoom(size_t frames) override { clock_.waitForRoom(frames); }
     uint64_t beginBlock() override;
-    void write(const float *stereo, size_t frames) override;
+    void write(const float* stereo, size_t frames) override;
     uint64_t framesPlayed() const override { return clock_.framesPlayed(); }
     void interrupt() override { clock_.interrupt(); }
     std::optional<uint64_t> retract(uint64_t from) override;
     bool canRetract() const override { return true; }
-    const char *driver() const override { return "capture"; }
+    const char* driver() const override { return "capture"; }
     int latencyMs() const override { return latencyMs_; }
     int minRate() const override { return kRate; }
     int maxRate() const override { return kRate; }
 
 private:
-    void writeSamples(const int16_t *samples, size_t count);
+    void writeSamples(const int16_t* samples, size_t count);
     // Moves the queued frames the listener has reached (all: at close) to the file.
     void commitUpTo(uint64_t frame);
     void finalise();
 
-    FILE *file_ = nullptr;
+    FILE* file_ = nullptr;
     int latencyMs_;
     RealTimeClock clock_;
     uint64_t dataBytes_ = 0;
@@ -49,7 +49,7 @@ private:
     // that committing does not move the rest of the queue every time.
     std::vector<int16_t> queued_;
     size_t queuedHead_ = 0;
-    uint64_t queuedStart_ = 0;     // device frame of queued_[queuedHead_]
+    uint64_t queuedStart_ = 0;  // device frame of queued_[queuedHead_]
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

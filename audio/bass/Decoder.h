@@ -24,16 +24,16 @@ class Decoder {
 public:
     virtual ~Decoder() = default;
 
-    virtual const StreamFormat &format() const = 0;
+    virtual const StreamFormat& format() const = 0;
     // Length in frames when known.
     virtual std::optional<uint64_t> lengthFrames() = 0;
     // Decodes up to frames frames into out (frames x channels floats); returns
     // the frames written, 0 at the end (a damaged remainder also ends the stream).
-    virtual size_t read(float *out, size_t frames) = 0;
+    virtual size_t read(float* out, size_t frames) = 0;
     // Moves to an exact frame; false when the decoder cannot get there.
     virtual bool seek(uint64_t frame) = 0;
     // Tags of a BASS_TAG_* type, or nullptr.
-    virtual const char *tags(DWORD /*type*/) { return nullptr; }
+    virtual const char* tags(DWORD /*type*/) { return nullptr; }
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -10,15 +10,15 @@ namespace vornacle::bass {
 
 // A decoder together with the bytes it reads; the decoder goes first.
 struct OpenedSource {
-    explicit OpenedSource(InputFile &&f) : file(std::move(f)) {}
+    explicit OpenedSource(InputFile&& f) : file(std::move(f)) {}
     InputFile file;
     std::unique_ptr<Decoder> decoder;
 };
 
 // WAV, Ogg Vorbis, MPEG audio, then every loaded plug-in. Throws
 // BassError(FILEFORM) when none takes the data, or the decoder's own error.
-std::unique_ptr<OpenedSource> openStreamSource(InputFile &&file);
+std::unique_ptr<OpenedSource> openStreamSource(InputFile&& file);
 // Tracker modules only. Throws BassError(FILEFORM) for anything else.
-std::unique_ptr<OpenedSource> openModuleSource(InputFile &&file, int rate, DWORD flags);
+std::unique_ptr<OpenedSource> openModuleSource(InputFile&& file, int rate, DWORD flags);
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

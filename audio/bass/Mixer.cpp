@@ -1,24 +1,27 @@
 #include "Mixer.h"
 
-#include <algorithm>
 #include <pthread.h>
 #include <sched.h>
+
+#include <algorithm>
 
 namespace vornacle::bass {
 
 namespace {
-constexpr size_t kExpectedChannels = 16; // room reserved so that mixing allocates nothing
+constexpr size_t kExpectedChannels = 16;  // room reserved so that mixing allocates nothing
 // A block is rendered and written in pieces of this many frames, so that the
 // decoded and mixed samples stay in the first-level cache on their way.
 constexpr size_t kPieceFrames = 1024;
 constexpr size_t kBlockAfterRetract = 4 * kPieceFrames;
-}
+}  // namespace
 
-Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
-             RetractHandler onRetract)
-    : device_(std::move(device)), blockFrames_(blockFrames), guardFrames_(guardFrames), onEvents_(std::move(onEvents)),
-      onRetract_(std::move(onRetract))
-{
+Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames,
+             EventHandler onEvents, RetractHandler onRetract)
+    : device_(std::move(device)),
+      blockFrames_(blockFrames),
+      guardFrames_(guardFrames),
+      onEvents_(std::move(onEvents)),
+      onRetract_(std::move(onRetract)) {
     playing_.reserve(kExpectedChannels);
     snapshot_.reserve(kExpectedChannels);
     ended_.reserve(kExpectedChannels);
@@ -26,13 +29,12 @@ Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t gu
     thread_ = std::thread([this] { run(); });
     // Real-time scheduling keeps the device fed on a busy machine; where the
     // system does not grant it the thread simply runs at normal priority.
-    sched_param param {};
+    sched_param param{};
     param.sched_priority = 10;
     pthread_setschedparam(thread_.native_handle(), SCHED_FIFO, &param);
 }
 
-Mixer::~Mixer()
-{
+Mixer::~Mixer() {
     {
         std::lock_guard lock(listMutex_);
         stopping_ = true;
@@ -44,37 +46,31 @@ Mixer::~Mixer()
 
 size_t Mixer::pieceFrames() const { return std::min(blockFrames_, kPieceFrames); }
 
-void Mixer::add(const std::shared_ptr<Channel> &channel)
-{
+void Mixer::add(const std::shared_ptr<Channel>& channel) {
     std::lock_guard lock(listMutex_);
     if (std::find(playing_.begin(), playing_.end(), channel) == playing_.end())
         playing_.push_back(channel);
     listChanged_.notify_all();
 }
 
-void Mixer::remove(const Channel *channel)
-{
+void Mixer::remove(const Channel* channel) {
     std::lock_guard lock(listMutex_);
-    std::erase_if(playing_, [&](const std::shared_ptr<Channel> &c) { return c.get() == channel; });
+    std::erase_if(playing_, [&](const std::shared_ptr<Channel>& c) { return c.get() == channel; });
 }
 
 void Mixer::waitForBlockEnd() { std::lock_guard lock(renderMutex_); }
 
-void Mixer::retract(const std::function<void(uint64_t fromFrame)> &rewind)
-{
-    if (!device_->canRetract())
-        return;
+void Mixer::retract(const std::function<void(uint64_t fromFrame)>& rewind) {
+    if (!device_->canRetract()) return;
     std::lock_guard render(renderMutex_);
     const std::optional<uint64_t> from = device_->retract(device_->framesPlayed() + guardFrames_);
-    if (!from)
-        return;
+    if (!from) return;
     onRetract_(*from);
     rewind(*from);
     retracted_ = true;
 }
 
-void Mixer::run()
-{
+void Mixer::run() {
     while (!stopping_) {
         {
             // Nothing to play: no wake-ups until there is.
@@ -82,8 +78,7 @@ void Mixer::run()
             listChanged_.wait(lock, [this] { return stopping_ || !playing_.empty(); });
         }
         device_->waitForRoom(blockFrames_);
-        if (stopping_)
-            break;
+        if (stopping_) break;
         // One lock over the whole block: a retract sees either none of it
         // or all of it, events included.
         std::lock_guard render(renderMutex_);
@@ -94,7 +89,7 @@ void Mixer::run()
         for (size_t done = 0; done < block;) {
             const size_t frames = std::min(kPieceFrames, block - done);
             if (!renderPiece(device_->beginBlock(), frames))
-                break; // nothing plays any more: the device hears silence
+                break;  // nothing plays any more: the device hears silence
             if (sink_.count > 0) {
                 onEvents_(sink_.events.data(), sink_.count);
                 sink_.count = 0;
@@ -105,17 +100,15 @@ void Mixer::run()
     }
 }
 
-bool Mixer::renderPiece(uint64_t mixFrame, size_t frames)
-{
+bool Mixer::renderPiece(uint64_t mixFrame, size_t frames) {
     {
         std::lock_guard lock(listMutex_);
         snapshot_.assign(playing_.begin(), playing_.end());
     }
-    if (snapshot_.empty())
-        return false;
+    if (snapshot_.empty()) return false;
     std::fill(mix_.begin(), mix_.begin() + static_cast<long>(2 * frames), 0.0f);
     ended_.clear();
-    for (const auto &channel : snapshot_) {
+    for (const auto& channel : snapshot_) {
         std::lock_guard lock(channel->mutex());
         bool keep = false;
         try {
@@ -125,12 +118,11 @@ bool Mixer::renderPiece(uint64_t mixFrame, size_t frames)
             // never the mixer.
             channel->pause();
         }
-        if (!keep && channel->state() != Channel::State::Playing)
-            ended_.push_back(channel.get());
+        if (!keep && channel->state() != Channel::State::Playing) ended_.push_back(channel.get());
     }
     if (!ended_.empty()) {
         std::lock_guard lock(listMutex_);
-        std::erase_if(playing_, [&](const std::shared_ptr<Channel> &c) {
+        std::erase_if(playing_, [&](const std::shared_ptr<Channel>& c) {
             return std::find(ended_.begin(), ended_.end(), c.get()) != ended_.end() &&
                    c->state() != Channel::State::Playing;
         });
@@ -139,4 +131,4 @@ bool Mixer::renderPiece(uint64_t mixFrame, size_t frames)
     return true;
 }
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -24,21 +24,21 @@ namespace vornacle::bass {
 
 class Mixer {
 public:
-    using EventHandler = std::function<void(const SyncEvent *events, size_t count)>;
+    using EventHandler = std::function<void(const SyncEvent* events, size_t count)>;
     // Told the device frame from which queued audio was taken back.
     using RetractHandler = std::function<void(uint64_t fromFrame)>;
 
-    Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames, EventHandler onEvents,
-          RetractHandler onRetract);
+    Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t guardFrames,
+          EventHandler onEvents, RetractHandler onRetract);
     ~Mixer();
-    Mixer(const Mixer &) = delete;
-    Mixer &operator=(const Mixer &) = delete;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     // Most frames a channel renders at a time.
     size_t pieceFrames() const;
     // Adds a channel (no-op when present) / removes it. Any thread.
-    void add(const std::shared_ptr<Channel> &channel);
-    void remove(const Channel *channel);
+    void add(const std::shared_ptr<Channel>& channel);
+    void remove(const Channel* channel);
     // Returns once the block being rendered (if any) is done: channels removed
     // before the call are no longer touched by the mixer.
     void waitForBlockEnd();
@@ -47,7 +47,7 @@ public:
     // so that it can put every channel back to that frame. Nothing happens
     // when the device cannot take audio back or holds no more than the guard.
     // Any thread, no library or channel lock held.
-    void retract(const std::function<void(uint64_t fromFrame)> &rewind);
+    void retract(const std::function<void(uint64_t fromFrame)>& rewind);
 
 private:
     void run();
@@ -59,18 +59,18 @@ private:
     const size_t guardFrames_;
     EventHandler onEvents_;
     RetractHandler onRetract_;
-    std::atomic<bool> stopping_ {false};
+    std::atomic<bool> stopping_{false};
 
     std::mutex listMutex_;
     std::condition_variable listChanged_;
     std::vector<std::shared_ptr<Channel>> playing_;
     std::mutex renderMutex_;
-    bool retracted_ = false; // guarded by renderMutex_
+    bool retracted_ = false;  // guarded by renderMutex_
     std::vector<std::shared_ptr<Channel>> snapshot_;
-    std::vector<const Channel *> ended_;
+    std::vector<const Channel*> ended_;
     std::vector<float> mix_;
     Channel::EventSink sink_;
     std::thread thread_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -14,22 +14,22 @@ namespace vornacle::bass {
 class Mpg123Decoder : public Decoder {
 public:
     // Returns nullptr when the source holds no MPEG audio frames.
-    static std::unique_ptr<Mpg123Decoder> open(InputFile &file);
+    static std::unique_ptr<Mpg123Decoder> open(InputFile& file);
     ~Mpg123Decoder() override;
 
-    const StreamFormat &format() const override { return format_; }
+    const StreamFormat& format() const override { return format_; }
     std::optional<uint64_t> lengthFrames() override;
-    size_t read(float *out, size_t frames) override;
+    size_t read(float* out, size_t frames) override;
     bool seek(uint64_t frame) override;
-    const char *tags(DWORD type) override;
+    const char* tags(DWORD type) override;
 
 private:
-    explicit Mpg123Decoder(InputFile &file) : file_(file) {}
+    explicit Mpg123Decoder(InputFile& file) : file_(file) {}
     bool start();
     bool bitrateIsConstant();
 
-    InputFile &file_;
-    mpg123_handle_struct *handle_ = nullptr;
+    InputFile& file_;
+    mpg123_handle_struct* handle_ = nullptr;
     StreamFormat format_;
     std::optional<uint64_t> length_;
     bool lengthExact_ = false;
@@ -37,4 +37,4 @@ private:
     std::string id3v1_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -2,9 +2,9 @@
 
 namespace vornacle::bass {
 
-NullDevice::NullDevice(const OutputConfig &config)
-    : rate_(config.rate), latencyMs_(config.latencyMs), clock_(config.rate, config.rate * config.bufferMs / 1000)
-{
-}
+NullDevice::NullDevice(const OutputConfig& config)
+    : rate_(config.rate),
+      latencyMs_(config.latencyMs),
+      clock_(config.rate, config.rate * config.bufferMs / 1000) {}
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

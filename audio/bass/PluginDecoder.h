@@ -12,24 +12,25 @@ namespace vornacle::bass {
 class PluginDecoder : public Decoder {
 public:
     // nullptr when the plug-in does not take the file.
-    static std::unique_ptr<PluginDecoder> open(InputFile &file, const BASS_PLUGIN_INTERFACE *api, HPLUGIN plugin);
+    static std::unique_ptr<PluginDecoder> open(InputFile& file, const BASS_PLUGIN_INTERFACE* api,
+                                               HPLUGIN plugin);
     ~PluginDecoder() override;
 
-    const StreamFormat &format() const override { return format_; }
+    const StreamFormat& format() const override { return format_; }
     std::optional<uint64_t> lengthFrames() override { return length_; }
-    size_t read(float *out, size_t frames) override;
+    size_t read(float* out, size_t frames) override;
     bool seek(uint64_t frame) override;
-    const char *tags(DWORD type) override;
+    const char* tags(DWORD type) override;
 
 private:
-    PluginDecoder(InputFile &file, const BASS_PLUGIN_INTERFACE *api);
+    PluginDecoder(InputFile& file, const BASS_PLUGIN_INTERFACE* api);
 
-    InputFile &file_;
-    BASS_PLUGIN_FILE source_ {};
-    const BASS_PLUGIN_INTERFACE *api_;
-    void *state_ = nullptr;
+    InputFile& file_;
+    BASS_PLUGIN_FILE source_{};
+    const BASS_PLUGIN_INTERFACE* api_;
+    void* state_ = nullptr;
     StreamFormat format_;
     std::optional<uint64_t> length_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

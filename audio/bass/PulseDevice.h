@@ -14,16 +14,16 @@ namespace vornacle::bass {
 class PulseDevice : public OutputDevice {
 public:
     // Throws BassError(DRIVER) when no sound server takes the stream.
-    explicit PulseDevice(const OutputConfig &config);
+    explicit PulseDevice(const OutputConfig& config);
     ~PulseDevice() override;
 
     int rate() const override { return rate_; }
-    void waitForRoom(size_t) override {} // write() blocks while the server's buffer is full
+    void waitForRoom(size_t) override {}  // write() blocks while the server's buffer is full
     uint64_t beginBlock() override;
-    void write(const float *stereo, size_t frames) override;
+    void write(const float* stereo, size_t frames) override;
     uint64_t framesPlayed() const override;
     void interrupt() override {}
-    const char *driver() const override { return "pulse"; }
+    const char* driver() const override { return "pulse"; }
     int latencyMs() const override { return bufferMs_; }
     int minRate() const override { return 1; }
     int maxRate() const override { return 384000; }
@@ -33,7 +33,7 @@ private:
     // been heard yet.
     void noteWritten(size_t frames, uint64_t queuedFrames);
 
-    pa_simple *stream_ = nullptr;
+    pa_simple* stream_ = nullptr;
     int rate_;
     int bufferMs_;
 
@@ -45,7 +45,7 @@ private:
     uint64_t written_ = 0;
     uint64_t heardAtEstimate_ = 0;
     std::chrono::steady_clock::time_point estimateTime_;
-    mutable uint64_t heard_ = 0; // the most ever reported: what was heard never goes back
+    mutable uint64_t heard_ = 0;  // the most ever reported: what was heard never goes back
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -20,7 +20,7 @@ public:
     // Where the next block lands on the device timeline. When the writer fell
     // behind, the listener heard silence meanwhile: *gapFrames says how much,
     // and the timeline moves past it.
-    uint64_t beginBlock(uint64_t *gapFrames);
+    uint64_t beginBlock(uint64_t* gapFrames);
     // Accounts for a block of frames written at the position beginBlock gave.
     void advance(size_t frames);
     // Forgets what was written from frame `from` on (never before what has
@@ -37,11 +37,11 @@ private:
     const int rate_;
     const int bufferFrames_;
     const Clock::time_point start_;
-    std::atomic<uint64_t> written_ {0};   // frames written, including inserted silence
+    std::atomic<uint64_t> written_{0};  // frames written, including inserted silence
     std::mutex mutex_;
     std::condition_variable wake_;
     bool interrupted_ = false;
-    uint64_t retractions_ = 0; // guarded by mutex_: wakes a waiter whose deadline moved
+    uint64_t retractions_ = 0;  // guarded by mutex_: wakes a waiter whose deadline moved
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

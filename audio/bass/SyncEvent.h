@@ -13,12 +13,12 @@ struct SyncEvent {
     // is gone, so the event carries the callback itself.
     enum class Kind { Callback, FreeCallback, Finish };
     Kind kind = Kind::Callback;
-    uint64_t dueFrame = 0;   // device frame at which it is heard
+    uint64_t dueFrame = 0;  // device frame at which it is heard
     DWORD channel = 0;
-    HSYNC sync = 0;          // Callback: the sync to run
-    SYNCPROC *proc = nullptr; // FreeCallback
-    void *user = nullptr;     // FreeCallback
-    uint64_t generation = 0; // Finish: the channel's play generation it belongs to
+    HSYNC sync = 0;            // Callback: the sync to run
+    SYNCPROC* proc = nullptr;  // FreeCallback
+    void* user = nullptr;      // FreeCallback
+    uint64_t generation = 0;   // Finish: the channel's play generation it belongs to
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

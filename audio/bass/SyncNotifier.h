@@ -17,14 +17,14 @@ namespace vornacle::bass {
 
 class SyncNotifier {
 public:
-    using Dispatch = std::function<void(const SyncEvent &)>;
+    using Dispatch = std::function<void(const SyncEvent&)>;
 
     SyncNotifier(std::shared_ptr<OutputDevice> device, Dispatch dispatch);
-    ~SyncNotifier(); // drops what is still pending
-    SyncNotifier(const SyncNotifier &) = delete;
-    SyncNotifier &operator=(const SyncNotifier &) = delete;
+    ~SyncNotifier();  // drops what is still pending
+    SyncNotifier(const SyncNotifier&) = delete;
+    SyncNotifier& operator=(const SyncNotifier&) = delete;
 
-    void post(const SyncEvent *events, size_t count);
+    void post(const SyncEvent* events, size_t count);
     // Forgets the events of audio the device took back: those due at or after
     // frame (the channels render them again).
     void dropFrom(uint64_t frame);
@@ -42,4 +42,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

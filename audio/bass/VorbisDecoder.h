@@ -13,21 +13,21 @@ namespace vornacle::bass {
 class VorbisDecoder : public Decoder {
 public:
     // Returns nullptr when the source is not an Ogg Vorbis stream.
-    static std::unique_ptr<VorbisDecoder> open(InputFile &file);
+    static std::unique_ptr<VorbisDecoder> open(InputFile& file);
     ~VorbisDecoder() override;
 
-    const StreamFormat &format() const override { return format_; }
+    const StreamFormat& format() const override { return format_; }
     std::optional<uint64_t> lengthFrames() override { return length_; }
-    size_t read(float *out, size_t frames) override;
+    size_t read(float* out, size_t frames) override;
     bool seek(uint64_t frame) override;
-    const char *tags(DWORD type) override;
+    const char* tags(DWORD type) override;
 
 private:
     struct Handle;
-    explicit VorbisDecoder(InputFile &file);
+    explicit VorbisDecoder(InputFile& file);
     bool reopenAsStream();
 
-    InputFile &file_;
+    InputFile& file_;
     std::unique_ptr<Handle> vf_;
     bool opened_ = false;
     bool seekable_ = true;
@@ -36,4 +36,4 @@ private:
     std::string comments_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -15,20 +15,20 @@ class WavDecoder : public Decoder {
 public:
     // Returns nullptr when the source is not a RIFF/WAVE file; throws
     // BassError(FILEFORM/EMPTY) when it is one that cannot be played.
-    static std::unique_ptr<WavDecoder> open(InputFile &file);
+    static std::unique_ptr<WavDecoder> open(InputFile& file);
 
-    const StreamFormat &format() const override { return format_; }
+    const StreamFormat& format() const override { return format_; }
     std::optional<uint64_t> lengthFrames() override { return frameCount_; }
-    size_t read(float *out, size_t frames) override;
+    size_t read(float* out, size_t frames) override;
     bool seek(uint64_t frame) override;
 
 private:
     enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32, Float64 };
 
-    WavDecoder(InputFile &file) : file_(file) {}
-    void convert(const unsigned char *in, float *out, size_t samples) const;
+    WavDecoder(InputFile& file) : file_(file) {}
+    void convert(const unsigned char* in, float* out, size_t samples) const;
 
-    InputFile &file_;
+    InputFile& file_;
     StreamFormat format_;
     Encoding encoding_ = Encoding::Signed16;
     uint64_t dataOffset_ = 0;
@@ -38,4 +38,4 @@ private:
     std::vector<unsigned char> raw_;
 };
 
-} // namespace vornacle::bass
+}  // namespace vornacle::bass

@@ -28,13 +28,13 @@ extern "C" {
 
 /* Byte source of a stream; all calls return -1 / 0 on failure. */
 typedef struct {
-    void *ctx;
+    void* ctx;
     /* Reads up to n bytes at the current position; returns the count, 0 at the end. */
-    size_t (*read)(void *ctx, void *buffer, size_t n);
+    size_t (*read)(void* ctx, void* buffer, size_t n);
     /* Moves to an absolute position; returns TRUE on success. */
-    BOOL (*seek)(void *ctx, QWORD pos);
-    QWORD (*tell)(void *ctx);
-    QWORD (*size)(void *ctx);
+    BOOL (*seek)(void* ctx, QWORD pos);
+    QWORD (*tell)(void* ctx);
+    QWORD (*size)(void* ctx);
 } BASS_PLUGIN_FILE;
 
 /* What a plug-in reports about a stream it has opened. */
@@ -47,23 +47,23 @@ typedef struct {
 } BASS_PLUGIN_STREAMINFO;
 
 typedef struct {
-    DWORD api_version;            /* BASS_PLUGIN_API_VERSION */
-    const BASS_PLUGININFO *info;  /* formats offered (shown to the user) */
+    DWORD api_version;           /* BASS_PLUGIN_API_VERSION */
+    const BASS_PLUGININFO* info; /* formats offered (shown to the user) */
     /* Opens a stream from file; returns a decoder state, or NULL when the data
      * is not one of the plug-in's formats (or is damaged beyond use). The file
      * stays valid until close. Fills *info on success. */
-    void *(*open)(const BASS_PLUGIN_FILE *file, BASS_PLUGIN_STREAMINFO *info);
+    void* (*open)(const BASS_PLUGIN_FILE* file, BASS_PLUGIN_STREAMINFO* info);
     /* Decodes up to frames frames of interleaved float (chans per frame);
      * returns the frames written, 0 at the end or on unrecoverable damage. */
-    size_t (*read)(void *decoder, float *out, size_t frames);
+    size_t (*read)(void* decoder, float* out, size_t frames);
     /* Moves to an exact frame; TRUE on success. */
-    BOOL (*seek)(void *decoder, QWORD frame);
+    BOOL (*seek)(void* decoder, QWORD frame);
     /* Tags of a BASS_TAG_* type owned by the decoder, or NULL. May be NULL. */
-    const char *(*tags)(void *decoder, DWORD type);
-    void (*close)(void *decoder);
+    const char* (*tags)(void* decoder, DWORD type);
+    void (*close)(void* decoder);
 } BASS_PLUGIN_INTERFACE;
 
-typedef const BASS_PLUGIN_INTERFACE *BASS_PLUGIN_GETINTERFACE(void);
+typedef const BASS_PLUGIN_INTERFACE* BASS_PLUGIN_GETINTERFACE(void);
 #define BASS_PLUGIN_ENTRY_NAME "BASSplugin_GetInterface"
 
 #ifdef __cplusplus

@@ -20,8 +20,8 @@ std::string PlaylistOfMissingFiles();
 // (each its own inode, so its own page-cache pages) and each copy is hard
 // linked until there are count paths. Made once.
 struct Mp3Set {
-  std::vector<std::string> distinct_files;
-  std::vector<std::string> paths;
+    std::vector<std::string> distinct_files;
+    std::vector<std::string> paths;
 };
 Mp3Set FiveMinuteMp3s(int count, int distinct_files);
 

@@ -23,46 +23,46 @@ namespace vornacle {
 // - Text is UTF-8 and passed through unchanged. Files larger than
 //   kMaxFileBytes are not read (values take their defaults) and not written.
 class IniFile {
- public:
-  static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
+public:
+    static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 
-  explicit IniFile(std::string path);
+    explicit IniFile(std::string path);
 
-  const std::string& path() const { return path_; }
+    const std::string& path() const { return path_; }
 
-  // Section names in file order, each listed once (the first spelling wins).
-  // Empty when the file is missing or unreadable.
-  std::vector<std::string> ReadSections() const;
+    // Section names in file order, each listed once (the first spelling wins).
+    // Empty when the file is missing or unreadable.
+    std::vector<std::string> ReadSections() const;
 
-  // Key names of one section in file order, each listed once.
-  std::vector<std::string> ReadKeys(std::string_view section) const;
+    // Key names of one section in file order, each listed once.
+    std::vector<std::string> ReadKeys(std::string_view section) const;
 
-  // The value of section/key, or default_value when the file, the section or
-  // the key is missing. When a section appears more than once, the first
-  // occurrence of the key in any of them counts.
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view default_value) const;
+    // The value of section/key, or default_value when the file, the section or
+    // the key is missing. When a section appears more than once, the first
+    // occurrence of the key in any of them counts.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view default_value) const;
 
-  // The value parsed as an integer (decimal, "0x" or "$" hexadecimal), or
-  // default_value when it is missing or not a number.
-  std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                           std::int32_t default_value) const;
+    // The value parsed as an integer (decimal, "0x" or "$" hexadecimal), or
+    // default_value when it is missing or not a number.
+    std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                             std::int32_t default_value) const;
 
-  // Sets section/key to value: an existing line is rewritten in place, a new
-  // key goes after the last line of its section, a new section is appended
-  // at the end; a missing file is created (its folder must exist).
-  // Line breaks and NUL characters in value become blanks; a value with blanks
-  // at its ends or wrapped in quotes is written quoted, so it reads back as
-  // given. Returns false, leaving the file untouched, when the names are not
-  // valid (empty, or containing "=", "]" or line breaks) or the file cannot
-  // be read or replaced.
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // Sets section/key to value: an existing line is rewritten in place, a new
+    // key goes after the last line of its section, a new section is appended
+    // at the end; a missing file is created (its folder must exist).
+    // Line breaks and NUL characters in value become blanks; a value with blanks
+    // at its ends or wrapped in quotes is written quoted, so it reads back as
+    // given. Returns false, leaving the file untouched, when the names are not
+    // valid (empty, or containing "=", "]" or line breaks) or the file cannot
+    // be read or replaced.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-  // Writes the integer in decimal.
-  bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    // Writes the integer in decimal.
+    bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
- private:
-  std::string path_;
+private:
+    std::string path_;
 };
 
 }  // namespace vornacle

@@ -116,7 +116,7 @@ void TD3KBitmappedLabel::setBanner(bool on) {
 
 void TD3KBitmappedLabel::setBannerSpeed(int interval_ms) {
     if (interval_ms < 1) return;  // a zero interval would spin the event loop
-    catchUpHiddenTicks();  // at the old speed
+    catchUpHiddenTicks();         // at the old speed
     banner_speed_ms_ = interval_ms;
     if (banner_ || blink_) runTimer(true);
 }

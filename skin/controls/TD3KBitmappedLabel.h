@@ -162,8 +162,8 @@ private:
     int blink_phase_ = 2;
     bool pressed_ = false;
     std::unique_ptr<ControlTimer> timer_;
-    bool ticking_ = false;    // Banner or Blink on: the timer runs (maybe suspended)
-    bool suspended_ = false;  // hidden since the last hide event: the timer is idle
+    bool ticking_ = false;                // Banner or Blink on: the timer runs (maybe suspended)
+    bool suspended_ = false;              // hidden since the last hide event: the timer is idle
     QElapsedTimer ticking_while_hidden_;  // since the timer (re)started while hidden
     qint64 hidden_ticks_taken_ = 0;       // of those, the ticks already caught up
 };

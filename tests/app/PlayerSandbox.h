@@ -10,30 +10,30 @@ namespace vornacle::test {
 // data file the program ships (copied from the source tree's data/) and an
 // empty folder for XDG_CONFIG_HOME. Both go when the object goes.
 class PlayerSandbox {
- public:
-  PlayerSandbox();
+public:
+    PlayerSandbox();
 
-  // The program folder, ending in "/".
-  std::string ProgramFolder() const { return root_.File("program/"); }
-  std::string ConfigHome() const { return root_.File("config"); }
-  // A file in the program folder.
-  std::string File(const std::string& name) const { return ProgramFolder() + name; }
+    // The program folder, ending in "/".
+    std::string ProgramFolder() const { return root_.File("program/"); }
+    std::string ConfigHome() const { return root_.File("config"); }
+    // A file in the program folder.
+    std::string File(const std::string& name) const { return ProgramFolder() + name; }
 
-  // A file beside the two folders, for whatever a test keeps outside them.
-  std::string Scratch(const std::string& name) const { return root_.File(name); }
+    // A file beside the two folders, for whatever a test keeps outside them.
+    std::string Scratch(const std::string& name) const { return root_.File(name); }
 
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-  // Replaces the settings file ($XDG_CONFIG_HOME/Kestrune/Vornacle.ini).
-  void WriteSettings(const std::string& text) const;
-  std::string SettingsPath() const { return ConfigHome() + "/Kestrune/Vornacle.ini"; }
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
+    // Replaces the settings file ($XDG_CONFIG_HOME/Kestrune/Vornacle.ini).
+    void WriteSettings(const std::string& text) const;
+    std::string SettingsPath() const { return ConfigHome() + "/Kestrune/Vornacle.ini"; }
 
-  // Copies the built executable and its shared libraries (from
-  // VORNACLE_BUILD_DIR) into the program folder; returns the executable.
-  std::string InstallExecutable() const;
+    // Copies the built executable and its shared libraries (from
+    // VORNACLE_BUILD_DIR) into the program folder; returns the executable.
+    std::string InstallExecutable() const;
 
- private:
-  TempFolder root_;
+private:
+    TempFolder root_;
 };
 
 }  // namespace vornacle::test

@@ -15,18 +15,20 @@ namespace vornacle::test {
 // settings home point into it, and every message box is answered by a
 // ScriptedDialogs that records it.
 class ProgramTest : public ::testing::Test {
- protected:
-  ProgramTest() : dialogs_scope_(dialogs_) {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(sandbox_.ConfigHome()));
-    SetProgramFolder(QString::fromStdString(sandbox_.ProgramFolder()));
-  }
-  ~ProgramTest() override { SetProgramFolder(QString()); }
+protected:
+    ProgramTest() : dialogs_scope_(dialogs_) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(sandbox_.ConfigHome()));
+        SetProgramFolder(QString::fromStdString(sandbox_.ProgramFolder()));
+    }
+    ~ProgramTest() override { SetProgramFolder(QString()); }
 
-  QString ProgramFile(const std::string& name) const { return QString::fromStdString(sandbox_.File(name)); }
+    QString ProgramFile(const std::string& name) const {
+        return QString::fromStdString(sandbox_.File(name));
+    }
 
-  PlayerSandbox sandbox_;
-  ScriptedDialogs dialogs_;
-  ScopedDialogs dialogs_scope_;
+    PlayerSandbox sandbox_;
+    ScriptedDialogs dialogs_;
+    ScopedDialogs dialogs_scope_;
 };
 
 }  // namespace vornacle::test

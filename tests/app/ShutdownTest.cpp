@@ -2,7 +2,6 @@
 // write the default playlist back with the please-wait texts painted at once,
 // free the audio library and end the program.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,7 +9,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-
 #include <string>
 #include <vector>
 
@@ -30,161 +28,166 @@ namespace {
 
 // Records the dialog's text each time it is actually painted.
 class PaintedTexts : public QObject {
- public:
-  explicit PaintedTexts(QLabel& label) : label_(label) { label_.installEventFilter(this); }
-  ~PaintedTexts() override { label_.removeEventFilter(this); }
-  const QStringList& texts() const { return texts_; }
-  // The painted texts with repeats in a row folded into one.
-  QStringList Sequence() const {
-    QStringList sequence;
-    for (const QString& text : texts_)
-      if (sequence.isEmpty() || sequence.last() != text) sequence.append(text);
-    return sequence;
-  }
+public:
+    explicit PaintedTexts(QLabel& label) : label_(label) { label_.installEventFilter(this); }
+    ~PaintedTexts() override { label_.removeEventFilter(this); }
+    const QStringList& texts() const { return texts_; }
+    // The painted texts with repeats in a row folded into one.
+    QStringList Sequence() const {
+        QStringList sequence;
+        for (const QString& text : texts_)
+            if (sequence.isEmpty() || sequence.last() != text) sequence.append(text);
+        return sequence;
+    }
 
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) texts_.append(label_.text());
-    return false;
-  }
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) texts_.append(label_.text());
+        return false;
+    }
 
- private:
-  QLabel& label_;
-  QStringList texts_;
+private:
+    QLabel& label_;
+    QStringList texts_;
 };
 
 // Within this scope no file of the process may grow beyond `bytes`: a write
 // past that fails as on a full disk (SIGXFSZ is ignored for the time).
 class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previous_signal_(::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    ::signal(SIGXFSZ, previous_signal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool ok() const { return ok_; }
+public:
+    explicit FileSizeLimit(rlim_t bytes) : previous_signal_(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previous_signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
 
- private:
-  rlimit previous_{};
-  sighandler_t previous_signal_;
-  bool ok_ = false;
+private:
+    rlimit previous_{};
+    sighandler_t previous_signal_;
+    bool ok_ = false;
 };
 
 class Shutdown : public test::ProgramTest {
- protected:
-  std::string WriteDefaultPlaylist() { return test::WriteMixedDefaultPlaylist(sandbox_); }
+protected:
+    std::string WriteDefaultPlaylist() { return test::WriteMixedDefaultPlaylist(sandbox_); }
 
-  static QLabel& DialogText(Program& program) {
-    auto* label = program.dialog1().findChild<QLabel*>(QStringLiteral("dlgtext"));
-    EXPECT_NE(label, nullptr);
-    return *label;
-  }
+    static QLabel& DialogText(Program& program) {
+        auto* label = program.dialog1().findChild<QLabel*>(QStringLiteral("dlgtext"));
+        EXPECT_NE(label, nullptr);
+        return *label;
+    }
 
-  static void PlayFirstRow(Program& program) {
-    program.form2().selectRow(0);
-    program.form2().engine().PlaybtnClick();
-    ASSERT_TRUE(program.form2().engine().isPlaying());
-    ASSERT_TRUE(program.form1().timers().isRunning(TimerId::Position));
-  }
+    static void PlayFirstRow(Program& program) {
+        program.form2().selectRow(0);
+        program.form2().engine().PlaybtnClick();
+        ASSERT_TRUE(program.form2().engine().isPlaying());
+        ASSERT_TRUE(program.form1().timers().isRunning(TimerId::Position));
+    }
 
-  static void ExpectShutDown(Program& program) {
-    TForm1& form1 = program.form1();
-    EXPECT_FALSE(form1.isVisible());
-    EXPECT_FALSE(program.form2().isVisible());
-    EXPECT_FALSE(program.dialog1().isVisible()) << "the dialog is closed at the end";
-    EXPECT_EQ(form1.windowTitle(), "Bye!");
-    EXPECT_FALSE(form1.timers().isRunning(TimerId::Position));
-    EXPECT_FALSE(form1.timers().isRunning(TimerId::Spectrum));
-    EXPECT_EQ(BASS_GetDevice(), static_cast<DWORD>(-1)) << "the audio library is freed";
-  }
+    static void ExpectShutDown(Program& program) {
+        TForm1& form1 = program.form1();
+        EXPECT_FALSE(form1.isVisible());
+        EXPECT_FALSE(program.form2().isVisible());
+        EXPECT_FALSE(program.dialog1().isVisible()) << "the dialog is closed at the end";
+        EXPECT_EQ(form1.windowTitle(), "Bye!");
+        EXPECT_FALSE(form1.timers().isRunning(TimerId::Position));
+        EXPECT_FALSE(form1.timers().isRunning(TimerId::Spectrum));
+        EXPECT_EQ(BASS_GetDevice(), static_cast<DWORD>(-1)) << "the audio library is freed";
+    }
 };
 
 TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
-  const std::string expected = WriteDefaultPlaylist();
-  Program program{QString()};
-  ASSERT_EQ(program.form2().model().Count(), 4);
-  PlayFirstRow(program);
-  PaintedTexts painted(DialogText(program));
+    const std::string expected = WriteDefaultPlaylist();
+    Program program{QString()};
+    ASSERT_EQ(program.form2().model().Count(), 4);
+    PlayFirstRow(program);
+    PaintedTexts painted(DialogText(program));
 
-  program.Exit1Click();
+    program.Exit1Click();
 
-  EXPECT_EQ(painted.Sequence(), (QStringList{"Removing tray icon, please wait...", "Stopping timers, please wait...",
-                                             "Saving playlist, please wait..."}));
-  EXPECT_GE(painted.texts().count("Saving playlist, please wait..."), 2) << "painted after each entry written";
-  ExpectShutDown(program);
-  EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
-  EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(painted.Sequence(),
+              (QStringList{"Removing tray icon, please wait...", "Stopping timers, please wait...",
+                           "Saving playlist, please wait..."}));
+    EXPECT_GE(painted.texts().count("Saving playlist, please wait..."), 2)
+        << "painted after each entry written";
+    ExpectShutDown(program);
+    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 // The window manager's close and SIGTERM close the main window directly: the
 // same steps run, the texts change on the hidden dialog.
 TEST_F(Shutdown, ClosingTheMainWindowRunsTheSameStepsWithTheDialogHidden) {
-  const std::string expected = WriteDefaultPlaylist();
-  Program program{QString()};
-  PlayFirstRow(program);
-  PaintedTexts painted(DialogText(program));
+    const std::string expected = WriteDefaultPlaylist();
+    Program program{QString()};
+    PlayFirstRow(program);
+    PaintedTexts painted(DialogText(program));
 
-  EXPECT_TRUE(program.form1().close());
+    EXPECT_TRUE(program.form1().close());
 
-  EXPECT_TRUE(painted.texts().isEmpty()) << "nothing shows the hidden dialog";
-  EXPECT_EQ(program.dialog1().text(), "Saving playlist, please wait...");
-  ExpectShutDown(program);
-  EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
-  EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_TRUE(painted.texts().isEmpty()) << "nothing shows the hidden dialog";
+    EXPECT_EQ(program.dialog1().text(), "Saving playlist, please wait...");
+    ExpectShutDown(program);
+    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
-  WriteDefaultPlaylist();
-  const std::string previous = sandbox_.Read("playlist.m3u");
-  Program program{QString()};
-  ::chmod(sandbox_.ProgramFolder().c_str(), 0555);
-  {
-    test::AsOrdinaryUser user;
-    ASSERT_TRUE(user.ok());
-    program.Exit1Click();
-  }
-  ::chmod(sandbox_.ProgramFolder().c_str(), 0755);
+    WriteDefaultPlaylist();
+    const std::string previous = sandbox_.Read("playlist.m3u");
+    Program program{QString()};
+    ::chmod(sandbox_.ProgramFolder().c_str(), 0555);
+    {
+        test::AsOrdinaryUser user;
+        ASSERT_TRUE(user.ok());
+        program.Exit1Click();
+    }
+    ::chmod(sandbox_.ProgramFolder().c_str(), 0755);
 
-  const auto messages = dialogs_.Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].caption, "Write-Error");
-  EXPECT_EQ(messages[0].text, "Can't write the chosen file...");
-  EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
-  const QStringList playlists = QDir(QString::fromStdString(sandbox_.ProgramFolder()))
-                                    .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
-  EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
-  ExpectShutDown(program);
+    const auto messages = dialogs_.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Write-Error");
+    EXPECT_EQ(messages[0].text, "Can't write the chosen file...");
+    EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
+    const QStringList playlists =
+        QDir(QString::fromStdString(sandbox_.ProgramFolder()))
+            .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
+    ExpectShutDown(program);
 }
 
 // A write that fails part-way ends the shutdown steps with the shared error
 // box; the previous playlist stays whole and the windows still go.
 TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
-  WriteDefaultPlaylist();
-  const std::string previous = sandbox_.Read("playlist.m3u");
-  Program program{QString()};
-  {
-    FileSizeLimit limit(32);
-    ASSERT_TRUE(limit.ok());
-    program.Exit1Click();
-  }
+    WriteDefaultPlaylist();
+    const std::string previous = sandbox_.Read("playlist.m3u");
+    Program program{QString()};
+    {
+        FileSizeLimit limit(32);
+        ASSERT_TRUE(limit.ok());
+        program.Exit1Click();
+    }
 
-  const auto messages = dialogs_.Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].caption, "Error");
-  EXPECT_TRUE(messages[0].text.startsWith("Error stopping timers!\r\n(BASS error code: ")) << messages[0].text.toStdString();
-  EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
-  const QStringList playlists = QDir(QString::fromStdString(sandbox_.ProgramFolder()))
-                                    .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
-  EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
-  EXPECT_FALSE(program.form1().isVisible());
-  EXPECT_FALSE(program.form2().isVisible());
+    const auto messages = dialogs_.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_TRUE(messages[0].text.startsWith("Error stopping timers!\r\n(BASS error code: "))
+        << messages[0].text.toStdString();
+    EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
+    const QStringList playlists =
+        QDir(QString::fromStdString(sandbox_.ProgramFolder()))
+            .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
+    EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
+    EXPECT_FALSE(program.form1().isVisible());
+    EXPECT_FALSE(program.form2().isVisible());
 }
 
 }  // namespace

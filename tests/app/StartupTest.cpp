@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFile>
 #include <QTreeView>
-
 #include <string>
 #include <vector>
 
@@ -29,162 +28,174 @@ using namespace std::string_literals;
 
 // What the main window shows of the restored settings.
 struct Restored {
-  int left;
-  int top;
-  bool onTop;
-  int volume;
+    int left;
+    int top;
+    bool onTop;
+    int volume;
 };
 
 Restored RestoredOf(Program& program) {
-  TForm1& form1 = program.form1();
-  return {form1.x(), form1.y(), form1.Sayontop2()->isChecked(), form1.SliderVol()->value()};
+    TForm1& form1 = program.form1();
+    return {form1.x(), form1.y(), form1.Sayontop2()->isChecked(), form1.SliderVol()->value()};
 }
 
 void ExpectRestored(Program& program, const Restored& expected, const std::string& context) {
-  const Restored got = RestoredOf(program);
-  EXPECT_EQ(got.left, expected.left) << context;
-  EXPECT_EQ(got.top, expected.top) << context;
-  EXPECT_EQ(got.onTop, expected.onTop) << context;
-  EXPECT_EQ(got.volume, expected.volume) << context;
+    const Restored got = RestoredOf(program);
+    EXPECT_EQ(got.left, expected.left) << context;
+    EXPECT_EQ(got.top, expected.top) << context;
+    EXPECT_EQ(got.onTop, expected.onTop) << context;
+    EXPECT_EQ(got.volume, expected.volume) << context;
 }
 
 using Startup = ProgramTest;
 
 TEST_F(Startup, FirstRunCreatesTheWindowsInOrderWithTheDesignedDefaults) {
-  struct Step {
-    std::string window;
-    bool hidden;
-  };
-  std::vector<Step> steps;
-  bool audioRunningWhenPlaylistWindowDone = false;
-  Program program(QString(), [&](QWidget& window) {
-    steps.push_back({window.metaObject()->className(), window.isHidden()});
-    if (steps.size() == 3) audioRunningWhenPlaylistWindowDone = BASS_GetDevice() != static_cast<DWORD>(-1);
-  });
+    struct Step {
+        std::string window;
+        bool hidden;
+    };
+    std::vector<Step> steps;
+    bool audioRunningWhenPlaylistWindowDone = false;
+    Program program(QString(), [&](QWidget& window) {
+        steps.push_back({window.metaObject()->className(), window.isHidden()});
+        if (steps.size() == 3)
+            audioRunningWhenPlaylistWindowDone = BASS_GetDevice() != static_cast<DWORD>(-1);
+    });
 
-  std::vector<std::string> order;
-  for (const Step& step : steps) order.push_back(step.window);
-  EXPECT_EQ(order, (std::vector<std::string>{"TForm1", "Tid32", "TForm2", "TForm5", "Teq2", "Tform3",
-                                            "TDialog1", "TDsps"}));
-  for (std::size_t i = 1; i < steps.size(); ++i)
-    EXPECT_TRUE(steps[i].hidden) << steps[i].window << " is created hidden";
-  EXPECT_TRUE(audioRunningWhenPlaylistWindowDone);
+    std::vector<std::string> order;
+    for (const Step& step : steps) order.push_back(step.window);
+    EXPECT_EQ(order, (std::vector<std::string>{"TForm1", "Tid32", "TForm2", "TForm5", "Teq2",
+                                               "Tform3", "TDialog1", "TDsps"}));
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_TRUE(steps[i].hidden) << steps[i].window << " is created hidden";
+    EXPECT_TRUE(audioRunningWhenPlaylistWindowDone);
 
-  TForm1& form1 = program.form1();
-  EXPECT_EQ(form1.skinName(), "evolution");
-  EXPECT_EQ(form1.skinState().name, "evolution") << "the skin was loaded";
-  ExpectRestored(program, {11, 11, false, 0}, "first run");
-  EXPECT_FALSE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(form1.STitle()->text(), "Ready");
-  EXPECT_EQ(form1.windowTitle(), "Ready");
-  EXPECT_TRUE(form1.isVisible());
-  EXPECT_FALSE(program.form2().isVisible());
-  EXPECT_FALSE(program.dialog1().isVisible());
+    TForm1& form1 = program.form1();
+    EXPECT_EQ(form1.skinName(), "evolution");
+    EXPECT_EQ(form1.skinState().name, "evolution") << "the skin was loaded";
+    ExpectRestored(program, {11, 11, false, 0}, "first run");
+    EXPECT_FALSE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form1.STitle()->text(), "Ready");
+    EXPECT_EQ(form1.windowTitle(), "Ready");
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_FALSE(program.form2().isVisible());
+    EXPECT_FALSE(program.dialog1().isVisible());
 
-  // Without "playlist.m3u" the list is empty and its caption says so.
-  EXPECT_EQ(program.form2().model().Count(), 0);
-  EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs");
-  // The start-up sound is the current channel and plays.
-  const quint32 intro = program.form2().engine().currentChannel();
-  EXPECT_NE(intro, 0u);
-  EXPECT_EQ(BASS_ChannelIsActive(intro), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
-  // The settings file is created on first use; nothing went wrong enough to say so.
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(sandbox_.SettingsPath())));
-  EXPECT_TRUE(dialogs_.Messages().empty());
+    // Without "playlist.m3u" the list is empty and its caption says so.
+    EXPECT_EQ(program.form2().model().Count(), 0);
+    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs");
+    // The start-up sound is the current channel and plays.
+    const quint32 intro = program.form2().engine().currentChannel();
+    EXPECT_NE(intro, 0u);
+    EXPECT_EQ(BASS_ChannelIsActive(intro), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
+    // The settings file is created on first use; nothing went wrong enough to say so.
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(sandbox_.SettingsPath())));
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(Startup, RestoresStoredSettingsAndAppendsTheCommandLineFileAfterThePlaylist) {
-  test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
-  test::WriteToneWav(sandbox_.File("two.wav"), 2.0);
-  test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
-  sandbox_.Write("playlist.m3u", "#EXTM3U\r\n#EXTINF:001,One\r\n" + sandbox_.File("one.wav") +
-                                     "\r\n#EXTINF:002,Two\r\n" + sandbox_.File("two.wav") + "\r\n");
-  sandbox_.WriteSettings(
-      "[Vornacle]\r\nSkinName=pebble\r\nOnTop=1\r\nMainTop=120\r\nMainLeft=340\r\nVolume=150\r\n");
+    test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
+    test::WriteToneWav(sandbox_.File("two.wav"), 2.0);
+    test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
+    sandbox_.Write("playlist.m3u", "#EXTM3U\r\n#EXTINF:001,One\r\n" + sandbox_.File("one.wav") +
+                                       "\r\n#EXTINF:002,Two\r\n" + sandbox_.File("two.wav") +
+                                       "\r\n");
+    sandbox_.WriteSettings(
+        "[Vornacle]\r\nSkinName=pebble\r\nOnTop=1\r\nMainTop=120\r\nMainLeft=340\r\nVolume="
+        "150\r\n");
 
-  Program program(ProgramFile("extra.wav"));
+    Program program(ProgramFile("extra.wav"));
 
-  TForm1& form1 = program.form1();
-  EXPECT_EQ(form1.skinState().name, "pebble");
-  ExpectRestored(program, {340, 120, true, 150}, "stored settings");
-  EXPECT_TRUE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(form1.STitle()->text(), "Ready") << "\"Ready\" follows the volume's own text";
+    TForm1& form1 = program.form1();
+    EXPECT_EQ(form1.skinState().name, "pebble");
+    ExpectRestored(program, {340, 120, true, 150}, "stored settings");
+    EXPECT_TRUE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form1.STitle()->text(), "Ready") << "\"Ready\" follows the volume's own text";
 
-  const PlaylistModel& model = program.form2().model();
-  ASSERT_EQ(model.Count(), 3);
-  EXPECT_EQ(model.Entry(0).title, "One");
-  EXPECT_EQ(model.Entry(1).title, "Two");
-  EXPECT_EQ(model.Entry(2).location, ProgramFile("extra.wav"));
-  // The caption counts what the playlist file brought; the command-line file
-  // is appended after it without a refresh.
-  EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 2 Songs");
-  EXPECT_TRUE(dialogs_.Messages().empty());
+    const PlaylistModel& model = program.form2().model();
+    ASSERT_EQ(model.Count(), 3);
+    EXPECT_EQ(model.Entry(0).title, "One");
+    EXPECT_EQ(model.Entry(1).title, "Two");
+    EXPECT_EQ(model.Entry(2).location, ProgramFile("extra.wav"));
+    // The caption counts what the playlist file brought; the command-line file
+    // is appended after it without a refresh.
+    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 2 Songs");
+    EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFile) {
-  test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
-  sandbox_.WriteSettings("[Vornacle]\r\nVolume=77\r\n");
+    test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
+    sandbox_.WriteSettings("[Vornacle]\r\nVolume=77\r\n");
 
-  Program program(ProgramFile("extra.wav"));
+    Program program(ProgramFile("extra.wav"));
 
-  EXPECT_EQ(program.form1().SliderVol()->value(), 77);
-  ASSERT_EQ(program.form2().model().Count(), 1);
-  EXPECT_EQ(program.form2().model().Entry(0).location, ProgramFile("extra.wav"));
-  EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs") << "refreshed although nothing was read";
-  EXPECT_EQ(program.form1().STitle()->text(), "Ready");
-  EXPECT_TRUE(dialogs_.Messages().empty()) << "a missing default playlist is no error";
+    EXPECT_EQ(program.form1().SliderVol()->value(), 77);
+    ASSERT_EQ(program.form2().model().Count(), 1);
+    EXPECT_EQ(program.form2().model().Entry(0).location, ProgramFile("extra.wav"));
+    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs")
+        << "refreshed although nothing was read";
+    EXPECT_EQ(program.form1().STitle()->text(), "Ready");
+    EXPECT_TRUE(dialogs_.Messages().empty()) << "a missing default playlist is no error";
 }
 
 // No output device: the user is told, and the player still comes up with its
 // playlist and settings, and still goes down cleanly.
 TEST_F(Startup, AudioFailureIsReportedAndStartupGoesOn) {
-  const QByteArray device = qgetenv("VORNACLE_AUDIO_DEVICE");
-  qputenv("VORNACLE_AUDIO_DEVICE", "capture:" + QByteArray::fromStdString(sandbox_.Scratch("no-folder/out.wav")));
-  test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
-  sandbox_.Write("playlist.m3u", "#EXTINF:001,One\r\n" + sandbox_.File("one.wav") + "\r\n");
-  sandbox_.WriteSettings("[Vornacle]\r\nVolume=30\r\n");
-  {
-    Program program{QString()};
+    const QByteArray device = qgetenv("VORNACLE_AUDIO_DEVICE");
+    qputenv("VORNACLE_AUDIO_DEVICE",
+            "capture:" + QByteArray::fromStdString(sandbox_.Scratch("no-folder/out.wav")));
+    test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
+    sandbox_.Write("playlist.m3u", "#EXTINF:001,One\r\n" + sandbox_.File("one.wav") + "\r\n");
+    sandbox_.WriteSettings("[Vornacle]\r\nVolume=30\r\n");
+    {
+        Program program{QString()};
 
-    EXPECT_FALSE(program.form2().audioStarted());
-    const auto messages = dialogs_.Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Error");
-    EXPECT_EQ(messages[0].text, QStringLiteral("Can't initialize digital sound system\r\n(BASS error code: %1)")
-                                    .arg(BASS_ERROR_DRIVER));
-    EXPECT_EQ(program.form2().model().Count(), 1);
-    EXPECT_EQ(program.form1().SliderVol()->value(), 30);
-    EXPECT_EQ(program.form1().STitle()->text(), "Ready");
+        EXPECT_FALSE(program.form2().audioStarted());
+        const auto messages = dialogs_.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].caption, "Error");
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("Can't initialize digital sound system\r\n(BASS error code: %1)")
+                      .arg(BASS_ERROR_DRIVER));
+        EXPECT_EQ(program.form2().model().Count(), 1);
+        EXPECT_EQ(program.form1().SliderVol()->value(), 30);
+        EXPECT_EQ(program.form1().STitle()->text(), "Ready");
 
-    program.Exit1Click();
-    EXPECT_EQ(dialogs_.Messages().size(), 1u) << "shutdown went through without a further error";
-    EXPECT_FALSE(program.form1().isVisible());
-  }
-  qputenv("VORNACLE_AUDIO_DEVICE", device);
+        program.Exit1Click();
+        EXPECT_EQ(dialogs_.Messages().size(), 1u)
+            << "shutdown went through without a further error";
+        EXPECT_FALSE(program.form1().isVisible());
+    }
+    qputenv("VORNACLE_AUDIO_DEVICE", device);
 }
 
 TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
-  struct Case {
-    std::string name;
-    std::string ini;
-    Restored expected;
-  } const cases[] = {
-      {"words", "MainTop=top\r\nMainLeft=left\r\nOnTop=maybe\r\nVolume=loud\r\n", {11, 11, false, 0}},
-      {"empty", "MainTop=\r\nMainLeft=\r\nOnTop=\r\nVolume=\r\n", {11, 11, false, 0}},
-      {"too large for an integer", "MainTop=99999999999\r\nMainLeft=-99999999999\r\nVolume=4294967296\r\n",
-       {11, 11, false, 0}},
-      {"binary junk", "MainTop=\x01\xff\x80z\r\nOnTop=\xc3\x28\r\nVolume=1\x00" "5\r\n"s,
-       {11, 11, false, 0}},
-      // A volume beyond the slider's range stops at its end.
-      {"volume out of range", "Volume=999\r\nMainLeft=-40\r\n", {-40, 11, false, 200}},
-  };
-  for (const Case& c : cases) {
-    sandbox_.WriteSettings("[Vornacle]\r\n" + c.ini);
-    Program program{QString()};
-    ExpectRestored(program, c.expected, c.name);
-    EXPECT_EQ(program.form1().STitle()->text(), "Ready") << c.name;
-    EXPECT_TRUE(dialogs_.Messages().empty()) << c.name;
-  }
+    struct Case {
+        std::string name;
+        std::string ini;
+        Restored expected;
+    } const cases[] = {
+        {"words",
+         "MainTop=top\r\nMainLeft=left\r\nOnTop=maybe\r\nVolume=loud\r\n",
+         {11, 11, false, 0}},
+        {"empty", "MainTop=\r\nMainLeft=\r\nOnTop=\r\nVolume=\r\n", {11, 11, false, 0}},
+        {"too large for an integer",
+         "MainTop=99999999999\r\nMainLeft=-99999999999\r\nVolume=4294967296\r\n",
+         {11, 11, false, 0}},
+        {"binary junk",
+         "MainTop=\x01\xff\x80z\r\nOnTop=\xc3\x28\r\nVolume=1\x00"
+         "5\r\n"s,
+         {11, 11, false, 0}},
+        // A volume beyond the slider's range stops at its end.
+        {"volume out of range", "Volume=999\r\nMainLeft=-40\r\n", {-40, 11, false, 200}},
+    };
+    for (const Case& c : cases) {
+        sandbox_.WriteSettings("[Vornacle]\r\n" + c.ini);
+        Program program{QString()};
+        ExpectRestored(program, c.expected, c.name);
+        EXPECT_EQ(program.form1().STitle()->text(), "Ready") << c.name;
+        EXPECT_TRUE(dialogs_.Messages().empty()) << c.name;
+    }
 }
 
 }  // namespace

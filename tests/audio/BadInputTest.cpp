@@ -16,31 +16,26 @@ using namespace vornacle::test;
 
 namespace {
 
-std::vector<unsigned char> readFile(const std::string &path)
-{
+std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::vector<unsigned char> head(std::vector<unsigned char> bytes, size_t n)
-{
+std::vector<unsigned char> head(std::vector<unsigned char> bytes, size_t n) {
     bytes.resize(std::min(n, bytes.size()));
     return bytes;
 }
 
-std::vector<unsigned char> randomBytes(size_t n, unsigned seed)
-{
+std::vector<unsigned char> randomBytes(size_t n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<unsigned char> bytes(n);
-    for (auto &b : bytes)
-        b = static_cast<unsigned char>(rng());
+    for (auto& b : bytes) b = static_cast<unsigned char>(rng());
     return bytes;
 }
 
 class BadInputTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
         const std::string wav = dir.file("source.wav");
         writeWav(wav, {44100, 2, WavEncoding::S16, 2.0});
@@ -57,30 +52,30 @@ protected:
 };
 
 struct BadFile {
-    const char *name;
+    const char* name;
     std::vector<unsigned char> bytes;
-    int error;               // expected error code; BASS_OK: opens and decodes
-    double minSeconds = 0;   // when it opens: at least this much plays
-    double maxSeconds = 0;   // and no more than this
+    int error;              // expected error code; BASS_OK: opens and decodes
+    double minSeconds = 0;  // when it opens: at least this much plays
+    double maxSeconds = 0;  // and no more than this
 };
 
-TEST_F(BadInputTest, DamagedAndForeignFilesAreRefusedOrPlayWhatRemains)
-{
+TEST_F(BadInputTest, DamagedAndForeignFilesAreRefusedOrPlayWhatRemains) {
     std::vector<unsigned char> badFmt = wavBytes_;
-    badFmt[20] = 0x55; // format tag 0x0055 (an MP3-in-WAV tag) is not PCM
+    badFmt[20] = 0x55;  // format tag 0x0055 (an MP3-in-WAV tag) is not PCM
     std::vector<unsigned char> zeroChannels = wavBytes_;
     zeroChannels[22] = 0;
     std::vector<unsigned char> hugeChunk = head(wavBytes_, 12);
     hugeChunk.insert(hugeChunk.end(), {'J', 'U', 'N', 'K', 0xF0, 0xFF, 0xFF, 0xFF});
     std::vector<unsigned char> badMod = makeMod("broken");
-    std::fill(badMod.begin() + 20, badMod.begin() + 950, 0xFF); // sample records and order table garbage
+    std::fill(badMod.begin() + 20, badMod.begin() + 950,
+              0xFF);  // sample records and order table garbage
     // XM header: magic[17], name[20], 0x1A, tracker[20], version u16 at 58,
     // header size u32 at 60, song length at 64, restart at 66, channels at 68,
     // patterns at 70.
     std::vector<unsigned char> noChannelsXm = makeXm("broken");
     noChannelsXm[68] = 0;
     std::vector<unsigned char> missingPatternsXm = makeXm("broken");
-    missingPatternsXm[70] = 0x2C; // 300 patterns, one present
+    missingPatternsXm[70] = 0x2C;  // 300 patterns, one present
     missingPatternsXm[71] = 0x01;
 
     const BadFile cases[] = {
@@ -105,11 +100,12 @@ TEST_F(BadInputTest, DamagedAndForeignFilesAreRefusedOrPlayWhatRemains)
         {"no-channels.xm", noChannelsXm, BASS_ERROR_FILEFORM},
         {"missing-patterns.xm", missingPatternsXm, BASS_ERROR_FILEFORM},
     };
-    for (const BadFile &c : cases) {
+    for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file(c.name);
         writeBytes(path, c.bytes);
-        const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
+        const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0,
+                                                BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
         const int error = BASS_ErrorGetCode();
         if (c.error != BASS_OK) {
             EXPECT_EQ(h, 0u);
@@ -119,14 +115,15 @@ TEST_F(BadInputTest, DamagedAndForeignFilesAreRefusedOrPlayWhatRemains)
             std::vector<float> block(8192);
             double frames = 0;
             for (int guard = 0; guard < 10000; ++guard) {
-                const DWORD got = BASS_ChannelGetData(h, block.data(), static_cast<DWORD>(block.size() * 4));
-                if (got == static_cast<DWORD>(-1))
-                    break;
+                const DWORD got =
+                    BASS_ChannelGetData(h, block.data(), static_cast<DWORD>(block.size() * 4));
+                if (got == static_cast<DWORD>(-1)) break;
                 frames += got / 8.0;
             }
             EXPECT_GE(frames / 44100, c.minSeconds);
             EXPECT_LE(frames / 44100, c.maxSeconds);
-            EXPECT_NEAR(BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h)), frames / 44100, 0.03);
+            EXPECT_NEAR(BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h)), frames / 44100,
+                        0.03);
             BASS_StreamFree(h);
         }
         // The module loader refuses all of them.
@@ -134,8 +131,7 @@ TEST_F(BadInputTest, DamagedAndForeignFilesAreRefusedOrPlayWhatRemains)
     }
 }
 
-TEST_F(BadInputTest, MissingFilesAndBadArgumentsHaveTheirCodes)
-{
+TEST_F(BadInputTest, MissingFilesAndBadArgumentsHaveTheirCodes) {
     const std::string missing = dir.file("missing.mp3");
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, missing.c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
@@ -167,7 +163,8 @@ TEST_F(BadInputTest, MissingFilesAndBadArgumentsHaveTheirCodes)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FREQ);
     EXPECT_FALSE(BASS_ChannelSetAttributes(h, -1, -1, 101));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
-    EXPECT_FALSE(BASS_ChannelSetSync(h, 99, 0, [](HSYNC, DWORD, DWORD, void *) {}, nullptr));
+    EXPECT_FALSE(BASS_ChannelSetSync(
+        h, 99, 0, [](HSYNC, DWORD, DWORD, void*) {}, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
     EXPECT_FALSE(BASS_ChannelPause(h));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOPLAY);
@@ -179,8 +176,7 @@ TEST_F(BadInputTest, MissingFilesAndBadArgumentsHaveTheirCodes)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
 }
 
-TEST(LibraryStateTest, CallsBeforeInitAndDoubleInitAreRefused)
-{
+TEST(LibraryStateTest, CallsBeforeInitAndDoubleInitAreRefused) {
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, "/nonexistent.mp3", 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
     EXPECT_FALSE(BASS_Free());
@@ -193,11 +189,10 @@ TEST(LibraryStateTest, CallsBeforeInitAndDoubleInitAreRefused)
     EXPECT_TRUE(BASS_Free());
 }
 
-TEST(LibraryStateTest, ErrorCodesArePerThread)
-{
+TEST(LibraryStateTest, ErrorCodesArePerThread) {
     EXPECT_FALSE(BASS_ChannelPlay(42, FALSE));
     std::thread([] { EXPECT_EQ(BASS_ErrorGetCode(), BASS_OK); }).join();
     EXPECT_NE(BASS_ErrorGetCode(), BASS_OK);
 }
 
-} // namespace
+}  // namespace

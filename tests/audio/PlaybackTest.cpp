@@ -20,35 +20,30 @@ namespace {
 
 class PlaybackTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         capturePath = dir.file("heard.wav");
         setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + capturePath).c_str(), 1);
         ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_MAXVOL, 200));
         initTime = std::chrono::steady_clock::now();
         ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         BASS_Free();
         setenv("VORNACLE_AUDIO_DEVICE", "null", 1);
     }
     // Frees the library (completing the capture) and reads what was heard.
-    Capture finish()
-    {
+    Capture finish() {
         EXPECT_TRUE(BASS_Free());
         return readCapture(capturePath);
     }
-    HSTREAM openTone(const WavSpec &wave, DWORD flags, const char *name = "tone.wav")
-    {
+    HSTREAM openTone(const WavSpec& wave, DWORD flags, const char* name = "tone.wav") {
         const std::string path = dir.file(name);
         writeWav(path, wave);
         const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, flags);
         EXPECT_NE(h, 0u) << BASS_ErrorGetCode();
         return h;
     }
-    double secondsSinceInit() const
-    {
+    double secondsSinceInit() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - initTime).count();
     }
 
@@ -60,20 +55,20 @@ protected:
 // Polls until done() or two seconds have passed (a busy machine may delay the
 // library's threads; nothing here depends on how long it takes).
 template <typename Done>
-void waitFor(Done done)
-{
+void waitFor(Done done) {
     const auto limit = std::chrono::steady_clock::now() + 2s;
-    while (!done() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(5ms);
+    while (!done() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(5ms);
 }
 
 // Same tone in both channels (the right one inverted), amplitude 0.5.
-WavSpec tone(double seconds, double amplitude = 0.5) { return {44100, 2, WavEncoding::S16, seconds, 1000, amplitude}; }
+WavSpec tone(double seconds, double amplitude = 0.5) {
+    return {44100, 2, WavEncoding::S16, seconds, 1000, amplitude};
+}
 
 struct LevelCase {
     int volume;
     int pan;
-    double leftDb;   // expected level against the source, dB (-inf: silent)
+    double leftDb;  // expected level against the source, dB (-inf: silent)
     double rightDb;
 };
 
@@ -81,26 +76,24 @@ struct LevelCase {
 // mixer on a busy machine (what a listener would hear as a drop-out) does not
 // move it.
 template <typename Measure>
-double medianOfWindows(const std::vector<float> &channel, size_t from, size_t to, Measure measure)
-{
+double medianOfWindows(const std::vector<float>& channel, size_t from, size_t to, Measure measure) {
     std::vector<double> windows;
     for (size_t at = from; at + 441 <= to && at + 441 <= channel.size(); at += 441)
         windows.push_back(measure(at, at + 441));
-    if (windows.empty())
-        return 0;
-    std::nth_element(windows.begin(), windows.begin() + static_cast<long>(windows.size() / 2), windows.end());
+    if (windows.empty()) return 0;
+    std::nth_element(windows.begin(), windows.begin() + static_cast<long>(windows.size() / 2),
+                     windows.end());
     return windows[windows.size() / 2];
 }
 
-double medianRms(const std::vector<float> &channel, size_t from, size_t to)
-{
-    return medianOfWindows(channel, from, to, [&](size_t a, size_t b) { return rms(channel, a, b); });
+double medianRms(const std::vector<float>& channel, size_t from, size_t to) {
+    return medianOfWindows(channel, from, to,
+                           [&](size_t a, size_t b) { return rms(channel, a, b); });
 }
 
 // The samples without the stretches of exact silence that a mixer late on a
 // busy machine leaves (a tone has no runs of exact zeros of its own).
-std::vector<float> withoutDropOuts(const std::vector<float> &channel)
-{
+std::vector<float> withoutDropOuts(const std::vector<float>& channel) {
     std::vector<float> kept;
     kept.reserve(channel.size());
     size_t zeros = 0;
@@ -109,34 +102,26 @@ std::vector<float> withoutDropOuts(const std::vector<float> &channel)
             ++zeros;
             continue;
         }
-        if (zeros > 0 && zeros < 16)
-            kept.insert(kept.end(), zeros, 0.0f);
+        if (zeros > 0 && zeros < 16) kept.insert(kept.end(), zeros, 0.0f);
         zeros = 0;
-        if (i < channel.size())
-            kept.push_back(channel[i]);
+        if (i < channel.size()) kept.push_back(channel[i]);
     }
     return kept;
 }
 
-double levelDb(const std::vector<float> &channel, double sourceRms)
-{
+double levelDb(const std::vector<float>& channel, double sourceRms) {
     const size_t start = firstAbove(channel, 0.001f);
     const size_t end = lastAbove(channel, 0.001f);
-    if (start == std::string::npos)
-        return -INFINITY;
+    if (start == std::string::npos) return -INFINITY;
     return 20 * std::log10(medianRms(channel, start + 441, end - 441) / sourceRms);
 }
 
-TEST_F(PlaybackTest, VolumeIsLinearAndPanSilencesTheOtherSide)
-{
+TEST_F(PlaybackTest, VolumeIsLinearAndPanSilencesTheOtherSide) {
     const LevelCase cases[] = {
-        {200, 0, 0.0, 0.0},
-        {100, 0, -6.02, -6.02},
-        {200, -100, 0.0, -INFINITY},
-        {200, 100, -INFINITY, 0.0},
-        {200, 50, -6.02, 0.0},
+        {200, 0, 0.0, 0.0},         {100, 0, -6.02, -6.02}, {200, -100, 0.0, -INFINITY},
+        {200, 100, -INFINITY, 0.0}, {200, 50, -6.02, 0.0},
     };
-    for (const LevelCase &c : cases) {
+    for (const LevelCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pan " << c.pan);
         const HSTREAM h = openTone(tone(0.4), BASS_SAMPLE_FLOAT);
         ASSERT_TRUE(BASS_ChannelSetAttributes(h, -1, c.volume, -101));
@@ -166,8 +151,7 @@ TEST_F(PlaybackTest, VolumeIsLinearAndPanSilencesTheOtherSide)
     }
 }
 
-TEST_F(PlaybackTest, ResampledSourceKeepsItsPitchAndLevel)
-{
+TEST_F(PlaybackTest, ResampledSourceKeepsItsPitchAndLevel) {
     const HSTREAM h = openTone({22050, 1, WavEncoding::S16, 0.5, 1000, 0.5}, 0);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     std::this_thread::sleep_for(650ms);
@@ -175,29 +159,26 @@ TEST_F(PlaybackTest, ResampledSourceKeepsItsPitchAndLevel)
     const size_t start = firstAbove(heard.left, 0.01f);
     ASSERT_NE(start, std::string::npos);
     // A 1 kHz tone crosses zero 20 times in 10 ms.
-    const double crossings = medianOfWindows(heard.left, start + 4410, start + 17640, [&](size_t a, size_t b) {
-        int n = 0;
-        for (size_t i = a + 1; i < b; ++i)
-            n += (heard.left[i - 1] < 0) != (heard.left[i] < 0);
-        return static_cast<double>(n);
-    });
+    const double crossings =
+        medianOfWindows(heard.left, start + 4410, start + 17640, [&](size_t a, size_t b) {
+            int n = 0;
+            for (size_t i = a + 1; i < b; ++i) n += (heard.left[i - 1] < 0) != (heard.left[i] < 0);
+            return static_cast<double>(n);
+        });
     EXPECT_NEAR(crossings, 20, 1);
     EXPECT_NEAR(medianRms(heard.left, start + 4410, start + 17640), 0.5 / std::sqrt(2.0), 0.01);
 }
 
-std::atomic<int> g_endCount {0};
-std::atomic<bool> g_endOnCallerThread {false};
+std::atomic<int> g_endCount{0};
+std::atomic<bool> g_endOnCallerThread{false};
 std::thread::id g_testThread;
 
-void CountEnd(HSYNC, DWORD, DWORD, void *)
-{
-    if (std::this_thread::get_id() == g_testThread)
-        g_endOnCallerThread = true;
+void CountEnd(HSYNC, DWORD, DWORD, void*) {
+    if (std::this_thread::get_id() == g_testThread) g_endOnCallerThread = true;
     ++g_endCount;
 }
 
-TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
-{
+TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass) {
     g_endCount = 0;
     g_testThread = std::this_thread::get_id();
     const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
@@ -207,7 +188,8 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
     // Ends are heard at 0.3 s and 0.6 s (plus the device buffer); stop after the
     // second, well before a third could come at 0.9 s.
     waitFor([] { return g_endCount >= 2; });
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
     ASSERT_TRUE(BASS_ChannelStop(h));
     std::this_thread::sleep_for(100ms);
@@ -216,8 +198,7 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass)
     EXPECT_FALSE(g_endOnCallerThread.load());
 }
 
-TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce)
-{
+TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce) {
     g_endCount = 0;
     const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT);
     ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
@@ -236,16 +217,16 @@ TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce)
     EXPECT_EQ(g_endCount.load(), 1);
 }
 
-TEST_F(PlaybackTest, LoopSeamIsContinuous)
-{
+TEST_F(PlaybackTest, LoopSeamIsContinuous) {
     // 0.3 s of 1 kHz is a whole number of periods: looped, it is one unbroken sine.
     const WavSpec wave = tone(0.3);
     const HSTREAM h = openTone(wave, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
     std::vector<float> samples(2 * 30000);
     DWORD got = 0;
     while (got < samples.size() * sizeof(float)) {
-        const DWORD n = BASS_ChannelGetData(h, reinterpret_cast<char *>(samples.data()) + got,
-                                            static_cast<DWORD>(samples.size() * sizeof(float)) - got);
+        const DWORD n =
+            BASS_ChannelGetData(h, reinterpret_cast<char*>(samples.data()) + got,
+                                static_cast<DWORD>(samples.size() * sizeof(float)) - got);
         ASSERT_NE(n, static_cast<DWORD>(-1));
         got += n;
     }
@@ -254,26 +235,25 @@ TEST_F(PlaybackTest, LoopSeamIsContinuous)
 }
 
 struct SyncRecord {
-    std::atomic<int> position {0};
-    std::atomic<int> freed {0};
-    std::atomic<double> positionHeardAt {0};
+    std::atomic<int> position{0};
+    std::atomic<int> freed{0};
+    std::atomic<double> positionHeardAt{0};
 };
 
-void OnPosition(HSYNC, DWORD channel, DWORD, void *user)
-{
-    auto *r = static_cast<SyncRecord *>(user);
+void OnPosition(HSYNC, DWORD channel, DWORD, void* user) {
+    auto* r = static_cast<SyncRecord*>(user);
     r->positionHeardAt = BASS_ChannelBytes2Seconds(channel, BASS_ChannelGetPosition(channel));
     ++r->position;
 }
 
-void OnFree(HSYNC, DWORD, DWORD, void *user) { ++static_cast<SyncRecord *>(user)->freed; }
+void OnFree(HSYNC, DWORD, DWORD, void* user) { ++static_cast<SyncRecord*>(user)->freed; }
 
-TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree)
-{
+TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree) {
     SyncRecord record;
     const HSTREAM h = openTone(tone(0.6), BASS_SAMPLE_FLOAT);
-    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_POS | BASS_SYNC_ONETIME, BASS_ChannelSeconds2Bytes(h, 0.25),
-                                  OnPosition, &record), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_POS | BASS_SYNC_ONETIME,
+                                  BASS_ChannelSeconds2Bytes(h, 0.25), OnPosition, &record),
+              0u);
     ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_FREE, 0, OnFree, &record), 0u);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     waitFor([&] { return record.position > 0; });
@@ -292,8 +272,7 @@ TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree)
     EXPECT_EQ(record.freed.load(), 1);
 }
 
-TEST_F(PlaybackTest, PlaybackRateChangesThePitch)
-{
+TEST_F(PlaybackTest, PlaybackRateChangesThePitch) {
     const HSTREAM h = openTone({44100, 1, WavEncoding::S16, 2.0, 1000, 0.5}, 0);
     ASSERT_TRUE(BASS_ChannelSetAttributes(h, 88200, -1, -101));
     DWORD freq = 0;
@@ -312,14 +291,12 @@ TEST_F(PlaybackTest, PlaybackRateChangesThePitch)
     EXPECT_NEAR(p2 - p1, 0.4, 0.06);
 }
 
-void FreeFromCallback(HSYNC, DWORD channel, DWORD, void *user)
-{
-    static_cast<std::atomic<int> *>(user)->store(BASS_StreamFree(channel) ? 1 : -1);
+void FreeFromCallback(HSYNC, DWORD channel, DWORD, void* user) {
+    static_cast<std::atomic<int>*>(user)->store(BASS_StreamFree(channel) ? 1 : -1);
 }
 
-TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn)
-{
-    std::atomic<int> freed {0};
+TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn) {
+    std::atomic<int> freed{0};
     const HSTREAM a = openTone(tone(0.15), 0, "a.wav");
     ASSERT_NE(BASS_ChannelSetSync(a, BASS_SYNC_END, 0, FreeFromCallback, &freed), 0u);
     const HSTREAM b = openTone(tone(0.15), BASS_STREAM_AUTOFREE, "b.wav");
@@ -334,8 +311,7 @@ TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE) << "the autofree stream is gone";
 }
 
-TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock)
-{
+TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock) {
     const HSTREAM h = openTone(tone(3.0), BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     auto seconds = [&] { return BASS_ChannelBytes2Seconds(h, BASS_ChannelGetPosition(h)); };
@@ -372,8 +348,7 @@ TEST_F(PlaybackTest, PositionHeardAdvancesInRealTimeAndSeeksLandWithinABlock)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
 }
 
-TEST_F(PlaybackTest, PausedChannelSendsAtMostFiftyMillisecondsMore)
-{
+TEST_F(PlaybackTest, PausedChannelSendsAtMostFiftyMillisecondsMore) {
     const HSTREAM h = openTone(tone(3.0), 0);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     std::this_thread::sleep_for(330ms);
@@ -387,8 +362,7 @@ TEST_F(PlaybackTest, PausedChannelSendsAtMostFiftyMillisecondsMore)
     EXPECT_LE(afterPause, 0.050);
 }
 
-TEST_F(PlaybackTest, VolumeChangeIsHeardAtOnce)
-{
+TEST_F(PlaybackTest, VolumeChangeIsHeardAtOnce) {
     const HSTREAM h = openTone(tone(3.0), 0);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     std::this_thread::sleep_for(330ms);
@@ -401,18 +375,19 @@ TEST_F(PlaybackTest, VolumeChangeIsHeardAtOnce)
     const Capture heard = finish();
     // Heard within the device's latency plus the short ramp that avoids a click.
     const auto frameAt = [](double seconds) { return static_cast<long>(seconds * 44100); };
-    const std::vector<float> untilRestored(heard.left.begin(), heard.left.begin() + frameAt(restoredAt));
+    const std::vector<float> untilRestored(heard.left.begin(),
+                                           heard.left.begin() + frameAt(restoredAt));
     const size_t lastLoud = lastAbove(untilRestored, 0.01f);
     ASSERT_NE(lastLoud, std::string::npos);
     EXPECT_LE(static_cast<double>(lastLoud) / 44100 - mutedAt, 0.080);
-    const std::vector<float> fromRestored(heard.left.begin() + frameAt(restoredAt), heard.left.end());
+    const std::vector<float> fromRestored(heard.left.begin() + frameAt(restoredAt),
+                                          heard.left.end());
     const size_t back = firstAbove(fromRestored, 0.01f);
     ASSERT_NE(back, std::string::npos);
     EXPECT_LE(static_cast<double>(back) / 44100, 0.080);
 }
 
-TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
-{
+TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused) {
     const HSTREAM h = openTone({44100, 1, WavEncoding::F32, 2.0, 1000, 1.0}, BASS_SAMPLE_FLOAT);
     std::vector<float> fft(1024, -1.0f);
     EXPECT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
@@ -445,16 +420,17 @@ TEST_F(PlaybackTest, SpectrumPeaksAtTheToneAndHoldsWhilePaused)
 
     ASSERT_TRUE(BASS_ChannelStop(h));
     BASS_ChannelGetData(h, first.data(), BASS_DATA_FFT2048);
-    EXPECT_EQ(*std::max_element(first.begin(), first.end()), 0.0f) << "a stopped channel gives silence";
+    EXPECT_EQ(*std::max_element(first.begin(), first.end()), 0.0f)
+        << "a stopped channel gives silence";
 }
 
 // The spectrum read while playing is that of the latest samples heard, also
 // across a change of tone and after a seek back: never a frame of audio the
 // listener has not reached yet, nor one far behind.
-TEST_F(PlaybackTest, SpectrumFollowsWhatIsHeardAcrossAToneChangeAndASeek)
-{
+TEST_F(PlaybackTest, SpectrumFollowsWhatIsHeardAcrossAToneChangeAndASeek) {
     const std::string path = dir.file("two-tones.wav");
-    ASSERT_TRUE(run("sox -n -r 44100 -c 1 -b 16 " + path + " synth 1.5 sine 1000 : synth 1.5 sine 3000"));
+    ASSERT_TRUE(
+        run("sox -n -r 44100 -c 1 -b 16 " + path + " synth 1.5 sine 1000 : synth 1.5 sine 3000"));
     const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     std::vector<float> fft(1024);
@@ -463,8 +439,8 @@ TEST_F(PlaybackTest, SpectrumFollowsWhatIsHeardAcrossAToneChangeAndASeek)
         EXPECT_EQ(BASS_ChannelGetData(h, fft.data(), BASS_DATA_FFT2048), 4096u);
         return std::max_element(fft.begin(), fft.end()) - fft.begin();
     };
-    const auto isLow = [](long bin) { return bin == 46 || bin == 47; };    // 1 kHz
-    const auto isHigh = [](long bin) { return bin == 139 || bin == 140; }; // 3 kHz
+    const auto isLow = [](long bin) { return bin == 46 || bin == 47; };     // 1 kHz
+    const auto isHigh = [](long bin) { return bin == 139 || bin == 140; };  // 3 kHz
     // The frame read may end up to 1024 samples before the position heard,
     // and spans 2048 samples: 70 ms after the change it holds only the new tone.
     const double settle = 3072.0 / 44100 + 0.005;
@@ -495,8 +471,7 @@ TEST_F(PlaybackTest, SpectrumFollowsWhatIsHeardAcrossAToneChangeAndASeek)
     }
 }
 
-TEST_F(PlaybackTest, TwoChannelsAreMixed)
-{
+TEST_F(PlaybackTest, TwoChannelsAreMixed) {
     const HSTREAM low = openTone({44100, 1, WavEncoding::S16, 0.5, 1000, 0.25}, 0, "low.wav");
     const HSTREAM high = openTone({44100, 1, WavEncoding::S16, 0.5, 3000, 0.25}, 0, "high.wav");
     ASSERT_TRUE(BASS_ChannelPlay(low, FALSE));
@@ -504,7 +479,7 @@ TEST_F(PlaybackTest, TwoChannelsAreMixed)
     std::this_thread::sleep_for(300ms);
     std::vector<float> fft(1024);
     ASSERT_EQ(BASS_ChannelGetData(high, fft.data(), BASS_DATA_FFT2048), 4096u);
-    EXPECT_GT(fft[139] + fft[140], 0.15f); // 3 kHz
+    EXPECT_GT(fft[139] + fft[140], 0.15f);  // 3 kHz
     EXPECT_LT(fft[46] + fft[47], 0.02f) << "each channel's spectrum is its own";
     std::this_thread::sleep_for(350ms);
     const Capture heard = finish();
@@ -517,10 +492,9 @@ TEST_F(PlaybackTest, TwoChannelsAreMixed)
 // Starting or pausing a channel takes back what the device holds of the
 // others, which then render that stretch again: the listener must hear them
 // carry on exactly where they were, with nothing skipped or repeated.
-class SeamTest : public PlaybackTest, public ::testing::WithParamInterface<const char *> {
+class SeamTest : public PlaybackTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    DWORD openSource(const std::string &kind)
-    {
+    DWORD openSource(const std::string& kind) {
         if (kind == "mod") {
             const std::string path = dir.file("seam.mod");
             writeBytes(path, makeMod("seam"));
@@ -528,16 +502,14 @@ protected:
         }
         const std::string wav = dir.file("seam.wav");
         writeWav(wav, tone(1.5));
-        if (kind == "wav")
-            return BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, 0);
+        if (kind == "wav") return BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, 0);
         const std::string mp3 = dir.file("seam.mp3");
         EXPECT_TRUE(encodeMp3(wav, mp3, "-b 192"));
         return BASS_StreamCreateFile(FALSE, mp3.c_str(), 0, 0, 0);
     }
 };
 
-TEST_P(SeamTest, OthersCarryOnSeamlesslyWhileAChannelStartsAndPauses)
-{
+TEST_P(SeamTest, OthersCarryOnSeamlesslyWhileAChannelStartsAndPauses) {
     const std::string kind = GetParam();
     const DWORD h = openSource(kind);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
@@ -553,9 +525,9 @@ TEST_P(SeamTest, OthersCarryOnSeamlesslyWhileAChannelStartsAndPauses)
     const size_t start = firstAbove(sound, 0.01f);
     const size_t end = lastAbove(sound, 0.01f);
     ASSERT_NE(start, std::string::npos);
-    EXPECT_NEAR(static_cast<double>(end + 1 - start) / 44100, seconds, 0.02) << "nothing skipped or repeated";
-    if (kind == "mod")
-        return; // a square wave: its edges are steps anyway
+    EXPECT_NEAR(static_cast<double>(end + 1 - start) / 44100, seconds, 0.02)
+        << "nothing skipped or repeated";
+    if (kind == "mod") return;  // a square wave: its edges are steps anyway
     // A 1 kHz sine of amplitude 0.5 moves at most 0.071 from one sample to the
     // next; a seam that skips or repeats audio jumps further.
     float largestStep = 0;
@@ -566,4 +538,4 @@ TEST_P(SeamTest, OthersCarryOnSeamlesslyWhileAChannelStartsAndPauses)
 
 INSTANTIATE_TEST_SUITE_P(Sources, SeamTest, ::testing::Values("wav", "mp3", "mod"));
 
-} // namespace
+}  // namespace

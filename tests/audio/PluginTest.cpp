@@ -2,13 +2,13 @@
 // decodes losslessly and seeks exactly; files that are not plug-ins are refused;
 // freeing plug-ins frees their streams. Also the device information calls.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "AudioFixtures.h"
@@ -18,31 +18,29 @@ using namespace vornacle::test;
 
 namespace {
 
-std::string pluginPath()
-{
+std::string pluginPath() {
     // The build folder holds tests/ (this program) and plugins/.
-    const char *build = std::getenv("VORNACLE_BUILD_DIR");
+    const char* build = std::getenv("VORNACLE_BUILD_DIR");
     const std::filesystem::path root =
-        build != nullptr ? std::filesystem::path(build)
-                         : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+        build != nullptr
+            ? std::filesystem::path(build)
+            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     return (root / "plugins" / "bassflac.so").string();
 }
 
 class PluginTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)); }
-    void TearDown() override
-    {
+    void TearDown() override {
         BASS_Free();
         BASS_PluginFree(0);
     }
     ScratchDir dir;
 };
 
-TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
-{
+TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly) {
     const std::string wav = dir.file("source.wav");
-    const WavSpec wave {48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
+    const WavSpec wave{48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
     writeWav(wav, wave);
     const std::string flac = dir.file("source.flac");
     ASSERT_TRUE(encodeFlac(wav, flac));
@@ -51,16 +49,18 @@ TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
 
     const HPLUGIN plugin = BASS_PluginLoad(pluginPath().c_str(), 0);
     ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode() << " " << pluginPath();
-    EXPECT_EQ(BASS_PluginLoad(pluginPath().c_str(), 0), plugin) << "loading twice gives the same handle";
-    const BASS_PLUGININFO *info = BASS_PluginGetInfo(plugin);
+    EXPECT_EQ(BASS_PluginLoad(pluginPath().c_str(), 0), plugin)
+        << "loading twice gives the same handle";
+    const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->formatc, 1u);
     EXPECT_STREQ(info->formats[0].name, "FLAC");
     EXPECT_STREQ(info->formats[0].exts, "*.flac;*.fla");
 
-    const HSTREAM h = BASS_StreamCreateFile(FALSE, flac.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
+    const HSTREAM h =
+        BASS_StreamCreateFile(FALSE, flac.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
-    BASS_CHANNELINFO ci {};
+    BASS_CHANNELINFO ci{};
     ASSERT_TRUE(BASS_ChannelGetInfo(h, &ci));
     EXPECT_EQ(ci.ctype, static_cast<DWORD>(BASS_CTYPE_STREAM_FLAC));
     EXPECT_EQ(ci.plugin, plugin);
@@ -71,20 +71,20 @@ TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
     std::vector<float> all(72000 * 2 + 100);
     DWORD total = 0;
     for (;;) {
-        const DWORD got = BASS_ChannelGetData(h, reinterpret_cast<char *>(all.data()) + total, 16384);
-        if (got == static_cast<DWORD>(-1))
-            break;
+        const DWORD got =
+            BASS_ChannelGetData(h, reinterpret_cast<char*>(all.data()) + total, 16384);
+        if (got == static_cast<DWORD>(-1)) break;
         total += got;
     }
     ASSERT_EQ(total, 72000u * 2 * 4);
     for (size_t i = 0; i < 72000; ++i)
-        ASSERT_NEAR(all[2 * i + 1], std::lround(wavSample(wave, i, 1) * 32767) / 32768.0, 1e-6) << i;
+        ASSERT_NEAR(all[2 * i + 1], std::lround(wavSample(wave, i, 1) * 32767) / 32768.0, 1e-6)
+            << i;
 
     ASSERT_TRUE(BASS_ChannelSetPosition(h, 50001 * 8));
     float block[8];
     ASSERT_EQ(BASS_ChannelGetData(h, block, sizeof block), sizeof block);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_FLOAT_EQ(block[i], all[50001 * 2 + i]);
+    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(block[i], all[50001 * 2 + i]);
 
     // Freeing the plug-in frees the streams it decodes.
     EXPECT_TRUE(BASS_PluginFree(plugin));
@@ -94,8 +94,7 @@ TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly)
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, flac.c_str(), 0, 0, 0), 0u);
 }
 
-TEST_F(PluginTest, FilesThatAreNotPluginsAreRefused)
-{
+TEST_F(PluginTest, FilesThatAreNotPluginsAreRefused) {
     const std::string text = dir.file("bassfake.so");
     writeBytes(text, std::vector<unsigned char>(100, 'x'));
     EXPECT_EQ(BASS_PluginLoad(text.c_str(), 0), 0u);
@@ -109,8 +108,7 @@ TEST_F(PluginTest, FilesThatAreNotPluginsAreRefused)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
 }
 
-TEST(DeviceTest, InfoDescribesTheOpenDevice)
-{
+TEST(DeviceTest, InfoDescribesTheOpenDevice) {
     EXPECT_STREQ(BASS_GetDeviceDescription(0), "No sound");
     EXPECT_NE(BASS_GetDeviceDescription(1), nullptr);
     EXPECT_EQ(BASS_GetDeviceDescription(2), nullptr);
@@ -118,7 +116,7 @@ TEST(DeviceTest, InfoDescribesTheOpenDevice)
 
     ASSERT_TRUE(BASS_Init(0, 48000, BASS_DEVICE_LATENCY, nullptr, nullptr));
     EXPECT_EQ(BASS_GetDevice(), 0u);
-    BASS_INFO info {};
+    BASS_INFO info{};
     ASSERT_TRUE(BASS_GetInfo(&info));
     EXPECT_STREQ(info.driver, "null");
     EXPECT_EQ(info.freq, 48000u);
@@ -131,8 +129,7 @@ TEST(DeviceTest, InfoDescribesTheOpenDevice)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
 }
 
-TEST(DeviceTest, UnreachableSoundServerFailsWithDriverError)
-{
+TEST(DeviceTest, UnreachableSoundServerFailsWithDriverError) {
     setenv("VORNACLE_AUDIO_DEVICE", "pulse", 1);
     setenv("PULSE_SERVER", "unix:/nonexistent/vornacle-test-socket", 1);
     EXPECT_FALSE(BASS_Init(-1, 44100, 0, nullptr, nullptr));
@@ -145,19 +142,19 @@ TEST(DeviceTest, UnreachableSoundServerFailsWithDriverError)
     EXPECT_TRUE(BASS_Free());
 }
 
-TEST(DeviceTest, CaptureFileIsCompleteAfterFree)
-{
+TEST(DeviceTest, CaptureFileIsCompleteAfterFree) {
     ScratchDir dir;
     const std::string path = dir.file("out.wav");
     setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + path).c_str(), 1);
     const auto before = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_Init(-1, 0, 0, nullptr, nullptr));
-    BASS_INFO info {};
+    BASS_INFO info{};
     ASSERT_TRUE(BASS_GetInfo(&info));
     EXPECT_STREQ(info.driver, "capture");
     usleep(200000);
     ASSERT_TRUE(BASS_Free());
-    const double open = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    const double open =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     setenv("VORNACLE_AUDIO_DEVICE", "null", 1);
     const Capture c = readCapture(path);
     EXPECT_EQ(c.rate, 44100);
@@ -169,4 +166,4 @@ TEST(DeviceTest, CaptureFileIsCompleteAfterFree)
     EXPECT_TRUE(run("ffprobe -v error '" + path + "'")) << "a valid WAV file";
 }
 
-} // namespace
+}  // namespace

@@ -19,18 +19,18 @@ namespace vornacle::test {
 
 class SoundServer {
 public:
-    static constexpr const char *kSinkName = "vornacle_test";
+    static constexpr const char* kSinkName = "vornacle_test";
 
     // Starts the daemon with its state under folder (which must exist) and
     // waits, bounded, until its socket answers. On failure running() is false
     // and failure() says why.
-    SoundServer(const std::string &folder, int rate);
-    ~SoundServer(); // kills the daemon and reaps it
-    SoundServer(const SoundServer &) = delete;
-    SoundServer &operator=(const SoundServer &) = delete;
+    SoundServer(const std::string& folder, int rate);
+    ~SoundServer();  // kills the daemon and reaps it
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
 
     bool running() const { return pid_ > 0; }
-    const std::string &failure() const { return failure_; }
+    const std::string& failure() const { return failure_; }
     // The value for PULSE_SERVER.
     std::string address() const { return "unix:" + socket_; }
     // Ends the daemon at once (SIGKILL), as a crash would.
@@ -51,10 +51,10 @@ public:
     // Connects to the sink's monitor on server (a PULSE_SERVER value) and
     // records stereo float in a thread of its own. ok() is false when the
     // server did not take the stream.
-    MonitorRecorder(const std::string &server, int rate);
+    MonitorRecorder(const std::string& server, int rate);
     ~MonitorRecorder();
-    MonitorRecorder(const MonitorRecorder &) = delete;
-    MonitorRecorder &operator=(const MonitorRecorder &) = delete;
+    MonitorRecorder(const MonitorRecorder&) = delete;
+    MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
     bool ok() const { return stream_ != nullptr; }
     // Waits, bounded, for the first block. An idle null sink renders in
@@ -79,17 +79,17 @@ public:
 private:
     struct Stamp {
         std::chrono::steady_clock::time_point time;
-        double frame; // the frame being captured at that time
+        double frame;  // the frame being captured at that time
     };
     void run();
 
-    pa_simple *stream_ = nullptr;
+    pa_simple* stream_ = nullptr;
     const int rate_;
-    std::atomic<bool> stopping_ {false};
+    std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::vector<float> left_, right_;
     std::vector<Stamp> stamps_;
     std::thread thread_;
 };
 
-} // namespace vornacle::test
+}  // namespace vornacle::test

@@ -180,11 +180,13 @@ std::vector<SoundRun> splitAtPitchChanges(const Heard& heard, const SoundRun& ru
     const std::size_t window = static_cast<std::size_t>(heard.rate) / 50;
     std::vector<std::size_t> raw;
     for (std::size_t at = run.begin; at + window <= run.end; at += window)
-        raw.push_back(nearestPitch(zeroCrossingHz(heard.mono, at, at + window, heard.rate), frequencies));
+        raw.push_back(
+            nearestPitch(zeroCrossingHz(heard.mono, at, at + window, heard.rate), frequencies));
     const auto smoothed = [&](std::size_t i) {
         std::vector<std::size_t> votes(frequencies.size(), 0);
         for (std::size_t j = i >= 2 ? i - 2 : 0; j <= i + 2 && j < raw.size(); ++j) ++votes[raw[j]];
-        return static_cast<std::size_t>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+        return static_cast<std::size_t>(std::max_element(votes.begin(), votes.end()) -
+                                        votes.begin());
     };
     std::vector<SoundRun> pieces{{run.begin, run.end}};
     for (std::size_t i = 1; i < raw.size(); ++i) {
@@ -203,7 +205,8 @@ std::vector<HeardPart> partsByPitch(const Heard& heard, const std::vector<double
     std::size_t longest = 0;
     std::vector<SoundRun> runs;
     for (const SoundRun& run : soundRuns(heard.mono, 0.01f, heard.rate / 100))
-        for (const SoundRun& piece : splitAtPitchChanges(heard, run, frequencies)) runs.push_back(piece);
+        for (const SoundRun& piece : splitAtPitchChanges(heard, run, frequencies))
+            runs.push_back(piece);
     for (const SoundRun& run : runs) {
         const std::size_t length = run.end - run.begin;
         const std::size_t pitch =

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "PictureButton.h"
+#include "TD3KBitmappedLabel.h"
 #include "TForm1.h"
 #include "TSlider.h"
 #include "TrayIcon.h"
-#include "TD3KBitmappedLabel.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
 #include "platform/ScriptedDialogs.h"
@@ -48,14 +48,21 @@ QString writeSineWav(const QString& path, int seconds) {
     QByteArray data;
     for (int i = 0; i < frames; ++i) {
         const qint16 v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        data.append(reinterpret_cast<const char*>(&v), 2).append(reinterpret_cast<const char*>(&v), 2);
+        data.append(reinterpret_cast<const char*>(&v), 2)
+            .append(reinterpret_cast<const char*>(&v), 2);
     }
     QByteArray header("RIFF");
     const auto u32 = [&header](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&header](quint16 v) { header.append(reinterpret_cast<const char*>(&v), 2); };
     u32(36 + data.size());
     header.append("WAVEfmt ");
-    u32(16); u16(1); u16(2); u32(rate); u32(rate * 4); u16(4); u16(16);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
     header.append("data");
     u32(data.size());
     QFile file(path);
@@ -140,7 +147,8 @@ private slots:
         QTemporaryDir dir;
         const QString wav = writeSineWav(dir.filePath(QStringLiteral("a.wav")), 3);
         const QByteArray path = QFile::encodeName(wav);
-        engine.setCurrentChannel(BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
+        engine.setCurrentChannel(
+            BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
         QVERIFY(engine.currentChannel() != 0);
         BASS_ChannelPlay(engine.currentChannel(), FALSE);
         form.SliderPos()->setMaxValue(3);
@@ -155,8 +163,8 @@ private slots:
         emit form.SliderPos()->OnStopTracking(form.SliderPos());
         QVERIFY(!engine.positionDragging());
         QCOMPARE(form.STitle()->text(), QStringLiteral("1. A - B"));
-        const double heard = BASS_ChannelBytes2Seconds(engine.currentChannel(),
-                                                       BASS_ChannelGetPosition(engine.currentChannel()));
+        const double heard = BASS_ChannelBytes2Seconds(
+            engine.currentChannel(), BASS_ChannelGetPosition(engine.currentChannel()));
         QVERIFY2(heard > 1.5, qPrintable(QString::number(heard)));
 
         // A station plays: no seeking.

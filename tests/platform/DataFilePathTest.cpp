@@ -15,54 +15,54 @@ namespace {
 using test::TempFolder;
 
 class ProgramFolderOverride {
- public:
-  explicit ProgramFolderOverride(const std::string& folder) {
-    SetProgramFolder(QString::fromStdString(folder));
-  }
-  ~ProgramFolderOverride() { SetProgramFolder({}); }
+public:
+    explicit ProgramFolderOverride(const std::string& folder) {
+        SetProgramFolder(QString::fromStdString(folder));
+    }
+    ~ProgramFolderOverride() { SetProgramFolder({}); }
 };
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithTrailingSlash) {
-  const QString folder = ProgramFolder();
-  EXPECT_TRUE(folder.endsWith('/'));
-  EXPECT_TRUE(QFile::exists(folder + "platform_test")) << folder.toStdString();
+    const QString folder = ProgramFolder();
+    EXPECT_TRUE(folder.endsWith('/'));
+    EXPECT_TRUE(QFile::exists(folder + "platform_test")) << folder.toStdString();
 }
 
 TEST(ProgramFolder, SetterOverridesAndEmptyRestores) {
-  const QString original = ProgramFolder();
-  SetProgramFolder("/some/where");
-  EXPECT_EQ(ProgramFolder(), "/some/where/");
-  SetProgramFolder({});
-  EXPECT_EQ(ProgramFolder(), original);
+    const QString original = ProgramFolder();
+    SetProgramFolder("/some/where");
+    EXPECT_EQ(ProgramFolder(), "/some/where/");
+    SetProgramFolder({});
+    EXPECT_EQ(ProgramFolder(), original);
 }
 
 TEST(DataFilePath, ExactNameFirstThenEachComponentIgnoringCase) {
-  TempFolder folder;
-  QDir root(QString::fromStdString(folder.path()));
-  root.mkpath("Skins/Evolution");
-  root.mkpath("skins");  // a second spelling of the folder: the exact one wins
-  folder.Write("Skins/Evolution/Main.BMP", "x");
-  folder.Write("skins/dialog.bmp", "x");
-  folder.Write("Skins.ini", "x");
-  ProgramFolderOverride program(folder.path());
-  const QString base = QString::fromStdString(folder.path()) + "/";
+    TempFolder folder;
+    QDir root(QString::fromStdString(folder.path()));
+    root.mkpath("Skins/Evolution");
+    root.mkpath("skins");  // a second spelling of the folder: the exact one wins
+    folder.Write("Skins/Evolution/Main.BMP", "x");
+    folder.Write("skins/dialog.bmp", "x");
+    folder.Write("Skins.ini", "x");
+    ProgramFolderOverride program(folder.path());
+    const QString base = QString::fromStdString(folder.path()) + "/";
 
-  struct Case {
-    const char* relative;
-    QString expected;
-  } const cases[] = {
-      {"Skins.ini", base + "Skins.ini"},
-      {"SKINS.INI", base + "Skins.ini"},
-      {"Skins\\evolution\\main.bmp", base + "Skins/Evolution/Main.BMP"},
-      {"skins/dialog.bmp", base + "skins/dialog.bmp"},
-      {"SKINS/Evolution/MAIN.bmp", base + "Skins/Evolution/Main.BMP"},  // first in name order
-      {"playlist.m3u", base + "playlist.m3u"},                         // missing: as written
-      {"Missing\\Sub\\x.bmp", base + "Missing/Sub/x.bmp"},
-      {"skins/Evolution/x.bmp", base + "skins/Evolution/x.bmp"},  // exact "skins" has none
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(DataFilePath(c.relative), c.expected) << c.relative;
-  }
+    struct Case {
+        const char* relative;
+        QString expected;
+    } const cases[] = {
+        {"Skins.ini", base + "Skins.ini"},
+        {"SKINS.INI", base + "Skins.ini"},
+        {"Skins\\evolution\\main.bmp", base + "Skins/Evolution/Main.BMP"},
+        {"skins/dialog.bmp", base + "skins/dialog.bmp"},
+        {"SKINS/Evolution/MAIN.bmp", base + "Skins/Evolution/Main.BMP"},  // first in name order
+        {"playlist.m3u", base + "playlist.m3u"},                          // missing: as written
+        {"Missing\\Sub\\x.bmp", base + "Missing/Sub/x.bmp"},
+        {"skins/Evolution/x.bmp", base + "skins/Evolution/x.bmp"},  // exact "skins" has none
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataFilePath(c.relative), c.expected) << c.relative;
+    }
 }
 
 }  // namespace

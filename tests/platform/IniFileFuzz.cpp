@@ -11,30 +11,30 @@
 #include "platform/ini/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = [] {
-    char folder[] = "/tmp/vornacle-ini-fuzz-XXXXXX";
-    if (!::mkdtemp(folder)) abort();
-    return std::string(folder) + "/fuzz.ini";
-  }();
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) abort();
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
+    static const std::string path = [] {
+        char folder[] = "/tmp/vornacle-ini-fuzz-XXXXXX";
+        if (!::mkdtemp(folder)) abort();
+        return std::string(folder) + "/fuzz.ini";
+    }();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) abort();
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
 
-  vornacle::IniFile ini(path);
-  // Every read opens and parses the file again: a few reads per run keep the
-  // fuzzer fast.
-  const auto sections = ini.ReadSections();
-  for (std::size_t s = 0; s < sections.size() && s < 4; ++s) {
-    const auto keys = ini.ReadKeys(sections[s]);
-    for (std::size_t k = 0; k < keys.size() && k < 4; ++k) {
-      (void)ini.ReadString(sections[s], keys[k], "");
-      (void)ini.ReadInteger(sections[s], keys[k], 0);
+    vornacle::IniFile ini(path);
+    // Every read opens and parses the file again: a few reads per run keep the
+    // fuzzer fast.
+    const auto sections = ini.ReadSections();
+    for (std::size_t s = 0; s < sections.size() && s < 4; ++s) {
+        const auto keys = ini.ReadKeys(sections[s]);
+        for (std::size_t k = 0; k < keys.size() && k < 4; ++k) {
+            (void)ini.ReadString(sections[s], keys[k], "");
+            (void)ini.ReadInteger(sections[s], keys[k], 0);
+        }
     }
-  }
-  const std::string section = sections.empty() ? "Fuzz" : sections.front();
-  if (ini.WriteString(section, "FuzzKey", "value")) {
-    if (ini.ReadString(section, "FuzzKey", "") != "value") abort();
-  }
-  return 0;
+    const std::string section = sections.empty() ? "Fuzz" : sections.front();
+    if (ini.WriteString(section, "FuzzKey", "value")) {
+        if (ini.ReadString(section, "FuzzKey", "") != "value") abort();
+    }
+    return 0;
 }

@@ -9,22 +9,22 @@ namespace vornacle::test {
 // so a read-only folder is read-only as it is for the player. Restored on
 // every way out of the scope. Without root it changes nothing.
 class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() : was_root_(::geteuid() == 0) {
-    if (was_root_) ok_ = ::seteuid(kNobody) == 0;
-  }
-  ~AsOrdinaryUser() {
-    if (was_root_ && ok_) (void)!::seteuid(0);
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+public:
+    AsOrdinaryUser() : was_root_(::geteuid() == 0) {
+        if (was_root_) ok_ = ::seteuid(kNobody) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (was_root_ && ok_) (void)!::seteuid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
-  bool ok() const { return ok_; }
+    bool ok() const { return ok_; }
 
- private:
-  static constexpr uid_t kNobody = 65534;
-  bool was_root_;
-  bool ok_ = true;
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool was_root_;
+    bool ok_ = true;
 };
 
 }  // namespace vornacle::test

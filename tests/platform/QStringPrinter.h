@@ -2,14 +2,15 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <ostream>
 
 // Lets GoogleTest print Qt texts readably in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 inline void PrintTo(const QStringList& list, std::ostream* out) {
-  *out << '{';
-  for (const QString& text : list) *out << '"' << text.toStdString() << "\" ";
-  *out << '}';
+    *out << '{';
+    for (const QString& text : list) *out << '"' << text.toStdString() << "\" ";
+    *out << '}';
 }

@@ -7,21 +7,21 @@ namespace vornacle::test {
 // A fresh folder under $TMPDIR (mode 0755), removed with everything in it
 // when the object goes.
 class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder's path, without trailing "/".
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // The folder's path, without trailing "/".
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
+    void Write(const std::string& name, const std::string& bytes) const;
+    std::string Read(const std::string& name) const;
 
- private:
-  std::string path_;
+private:
+    std::string path_;
 };
 
 }  // namespace vornacle::test

@@ -14,15 +14,15 @@ bool EncodeMp3(const std::string& wav_path, const std::string& mp3_path);
 
 // Opens the audio library on the null device for the lifetime of the object.
 class AudioLibrarySession {
- public:
-  AudioLibrarySession();
-  ~AudioLibrarySession();
-  AudioLibrarySession(const AudioLibrarySession&) = delete;
-  AudioLibrarySession& operator=(const AudioLibrarySession&) = delete;
-  bool ok() const { return ok_; }
+public:
+    AudioLibrarySession();
+    ~AudioLibrarySession();
+    AudioLibrarySession(const AudioLibrarySession&) = delete;
+    AudioLibrarySession& operator=(const AudioLibrarySession&) = delete;
+    bool ok() const { return ok_; }
 
- private:
-  bool ok_;
+private:
+    bool ok_;
 };
 
 }  // namespace vornacle::test

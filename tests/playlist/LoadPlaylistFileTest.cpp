@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-
 #include <random>
 
 #include "QStringPrinter.h"
@@ -20,144 +19,153 @@ using test::TempFolder;
 // Runs a test inside a temporary folder as the current directory, with the
 // files "a.mp3" and "b.mp3" in it.
 class InTempFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = QDir::currentPath();
-    folder_.Write("a.mp3", "x");
-    folder_.Write("b.mp3", "x");
-    ASSERT_TRUE(QDir::setCurrent(Here()));
-  }
-  void TearDown() override { QDir::setCurrent(previous_); }
+protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        folder_.Write("a.mp3", "x");
+        folder_.Write("b.mp3", "x");
+        ASSERT_TRUE(QDir::setCurrent(Here()));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
 
-  QString Here() const { return QString::fromStdString(folder_.path()); }
+    QString Here() const { return QString::fromStdString(folder_.path()); }
 
-  // Loads text as a playlist file and returns "title|location" per entry.
-  QStringList Load(const std::string& text) {
-    folder_.Write("list.m3u", text);
-    PlaylistModel model;
-    LoadPlaylistFile(QString::fromStdString(folder_.File("list.m3u")), model);
-    QStringList rows;
-    for (const auto& entry : model.Entries()) rows << entry.title + "|" + entry.location;
-    return rows;
-  }
+    // Loads text as a playlist file and returns "title|location" per entry.
+    QStringList Load(const std::string& text) {
+        folder_.Write("list.m3u", text);
+        PlaylistModel model;
+        LoadPlaylistFile(QString::fromStdString(folder_.File("list.m3u")), model);
+        QStringList rows;
+        for (const auto& entry : model.Entries()) rows << entry.title + "|" + entry.location;
+        return rows;
+    }
 
-  TempFolder folder_;
-  QString previous_;
+    TempFolder folder_;
+    QString previous_;
 };
 
 TEST_F(InTempFolder, NormalizeEntryLocationKeepsUrlsAndExistingNamesAndExpandsTheRest) {
-  const QString here = Here();
-  struct Case {
-    QString text;
-    QString expected;
-  } const cases[] = {
-      {"HTTP://radio.example/stream", "HTTP://radio.example/stream"},
-      {"  http://x/nofile \t", "http://x/nofile"},
-      {"ftp://host/a.mp3", "ftp://host/a.mp3"},
-      {"a.mp3", "a.mp3"},  // exists: stays relative
-      {"\x01 a.mp3\r", "a.mp3"},
-      {here + "/b.mp3", here + "/b.mp3"},
-      {"gone.mp3", here + "/gone.mp3"},
-      {"sub/../gone.mp3", here + "/gone.mp3"},
-      {"/nowhere/x.mp3", "/nowhere/x.mp3"},
-      {"HTTP:/one-slash", here + "/HTTP:/one-slash"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(NormalizeEntryLocation(c.text), c.expected) << c.text.toStdString();
-  }
+    const QString here = Here();
+    struct Case {
+        QString text;
+        QString expected;
+    } const cases[] = {
+        {"HTTP://radio.example/stream", "HTTP://radio.example/stream"},
+        {"  http://x/nofile \t", "http://x/nofile"},
+        {"ftp://host/a.mp3", "ftp://host/a.mp3"},
+        {"a.mp3", "a.mp3"},  // exists: stays relative
+        {"\x01 a.mp3\r", "a.mp3"},
+        {here + "/b.mp3", here + "/b.mp3"},
+        {"gone.mp3", here + "/gone.mp3"},
+        {"sub/../gone.mp3", here + "/gone.mp3"},
+        {"/nowhere/x.mp3", "/nowhere/x.mp3"},
+        {"HTTP:/one-slash", here + "/HTTP:/one-slash"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NormalizeEntryLocation(c.text), c.expected) << c.text.toStdString();
+    }
 }
 
 TEST_F(InTempFolder, TitlesAndLocationsPairInOrderOfAppearance) {
-  const QString here = Here();
-  struct Case {
-    const char* what;
-    std::string file;
-    QStringList expected;
-  } const cases[] = {
-      {"written by the player",
-       "#EXTM3U\r\n#EXTINF:245,One\r\n/m/1.mp3\r\n#EXTINF:007,Two\r\n/m/2.mp3\r\n",
-       {"One|/m/1.mp3", "Two|/m/2.mp3"}},
-      {"lower case and leading blanks; commas in the title",
-       "  #extinf:-1,Artist, The - Song, Part 2 \r\nhttp://s/1\r\n",
-       {"Artist, The - Song, Part 2 |http://s/1"}},
-      {"no comma: the whole line as read", "#EXTINF:123\r\n/m/1.mp3\r\n",
-       {"#EXTINF:123|/m/1.mp3"}},
-      {"interleaved in any order",
-       "#EXTINF:1,A\r\n#EXTINF:2,B\r\n/m/a\r\n#EXTINF:3,C\r\n/m/b\r\n/m/c\r\n",
-       {"A|/m/a", "B|/m/b", "C|/m/c"}},
-      {"bare paths give nothing", "/m/1.mp3\r\n/m/2.mp3\r\n", {}},
-      {"unpaired titles are skipped", "#EXTINF:1,A\r\n/m/a\r\n#EXTINF:2,B\r\n#EXTINF:3,C\r\n",
-       {"A|/m/a"}},
-      {"CR-only line ends", "#EXTM3U\r#EXTINF:1,A\r/m/a\r#EXTINF:2,B\r/m/b", {"A|/m/a", "B|/m/b"}},
-      {"LF and mixed line ends", "#EXTINF:1,A\n/m/a\r\n#EXTINF:2,B\r/m/b\n", {"A|/m/a", "B|/m/b"}},
-      {"other # lines ignored", "#EXTM3U\r\n#PLAYLIST:x\r\n#EXTINF:1,A\r\n# c\r\n/m/a\r\n",
-       {"A|/m/a"}},
-      {"blank lines are no locations", "#EXTINF:1,A\r\n\r\n   \r\n/m/a\r\n", {"A|/m/a"}},
-      {"relative names", "#EXTINF:1,A\r\na.mp3\r\n#EXTINF:2,B\r\ngone.mp3\r\n",
-       {"A|a.mp3", "B|" + here + "/gone.mp3"}},
-      {"UTF-8 titles and paths", "#EXTINF:1,Grüße – ♫\r\n/m/Ölfaß.mp3\r\n",
-       {"Grüße – ♫|/m/Ölfaß.mp3"}},
-      {"empty file", "", {}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Load(c.file), c.expected) << c.what;
-  }
+    const QString here = Here();
+    struct Case {
+        const char* what;
+        std::string file;
+        QStringList expected;
+    } const cases[] = {
+        {"written by the player",
+         "#EXTM3U\r\n#EXTINF:245,One\r\n/m/1.mp3\r\n#EXTINF:007,Two\r\n/m/2.mp3\r\n",
+         {"One|/m/1.mp3", "Two|/m/2.mp3"}},
+        {"lower case and leading blanks; commas in the title",
+         "  #extinf:-1,Artist, The - Song, Part 2 \r\nhttp://s/1\r\n",
+         {"Artist, The - Song, Part 2 |http://s/1"}},
+        {"no comma: the whole line as read",
+         "#EXTINF:123\r\n/m/1.mp3\r\n",
+         {"#EXTINF:123|/m/1.mp3"}},
+        {"interleaved in any order",
+         "#EXTINF:1,A\r\n#EXTINF:2,B\r\n/m/a\r\n#EXTINF:3,C\r\n/m/b\r\n/m/c\r\n",
+         {"A|/m/a", "B|/m/b", "C|/m/c"}},
+        {"bare paths give nothing", "/m/1.mp3\r\n/m/2.mp3\r\n", {}},
+        {"unpaired titles are skipped",
+         "#EXTINF:1,A\r\n/m/a\r\n#EXTINF:2,B\r\n#EXTINF:3,C\r\n",
+         {"A|/m/a"}},
+        {"CR-only line ends",
+         "#EXTM3U\r#EXTINF:1,A\r/m/a\r#EXTINF:2,B\r/m/b",
+         {"A|/m/a", "B|/m/b"}},
+        {"LF and mixed line ends",
+         "#EXTINF:1,A\n/m/a\r\n#EXTINF:2,B\r/m/b\n",
+         {"A|/m/a", "B|/m/b"}},
+        {"other # lines ignored",
+         "#EXTM3U\r\n#PLAYLIST:x\r\n#EXTINF:1,A\r\n# c\r\n/m/a\r\n",
+         {"A|/m/a"}},
+        {"blank lines are no locations", "#EXTINF:1,A\r\n\r\n   \r\n/m/a\r\n", {"A|/m/a"}},
+        {"relative names",
+         "#EXTINF:1,A\r\na.mp3\r\n#EXTINF:2,B\r\ngone.mp3\r\n",
+         {"A|a.mp3", "B|" + here + "/gone.mp3"}},
+        {"UTF-8 titles and paths",
+         "#EXTINF:1,Grüße – ♫\r\n/m/Ölfaß.mp3\r\n",
+         {"Grüße – ♫|/m/Ölfaß.mp3"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(c.file), c.expected) << c.what;
+    }
 }
 
 TEST_F(InTempFolder, JunkAndVeryLongLinesLoadWithoutHarm) {
-  std::mt19937 random(7);
-  std::string junk(1 << 20, '\0');
-  for (char& c : junk) c = static_cast<char>(random());
-  EXPECT_NO_THROW(Load(junk));
+    std::mt19937 random(7);
+    std::string junk(1 << 20, '\0');
+    for (char& c : junk) c = static_cast<char>(random());
+    EXPECT_NO_THROW(Load(junk));
 
-  const std::string long_title(8 << 20, 't');
-  const QStringList rows = Load("#EXTINF:1," + long_title + "\r\n/m/" + std::string(100000, 'p'));
-  ASSERT_EQ(rows.size(), 1);
-  EXPECT_EQ(rows[0].size(), static_cast<qsizetype>(long_title.size() + 1 + 3 + 100000));
+    const std::string long_title(8 << 20, 't');
+    const QStringList rows = Load("#EXTINF:1," + long_title + "\r\n/m/" + std::string(100000, 'p'));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].size(), static_cast<qsizetype>(long_title.size() + 1 + 3 + 100000));
 }
 
 TEST_F(InTempFolder, LongPlaylistKeepsEveryPairInOrder) {
-  // Long enough for the locations to be normalised on several threads.
-  const int count = 20011;
-  std::string text = "#EXTM3U\r\n";
-  QStringList expected;
-  for (int i = 0; i < count; ++i) {
-    const std::string n = std::to_string(i);
-    const char* kinds[] = {"a.mp3", "http://radio/", "gone-"};
-    const std::string location = kinds[i % 3] + (i % 3 == 0 ? "" : n);
-    text += "#EXTINF:1,T" + n + "\r\n" + location + "\r\n";
-    const QString stored = i % 3 == 2 ? Here() + "/" + QString::fromStdString(location)
-                                      : QString::fromStdString(location);
-    expected << "T" + QString::fromStdString(n) + "|" + stored;
-  }
-  EXPECT_EQ(Load(text), expected);
+    // Long enough for the locations to be normalised on several threads.
+    const int count = 20011;
+    std::string text = "#EXTM3U\r\n";
+    QStringList expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        const char* kinds[] = {"a.mp3", "http://radio/", "gone-"};
+        const std::string location = kinds[i % 3] + (i % 3 == 0 ? "" : n);
+        text += "#EXTINF:1,T" + n + "\r\n" + location + "\r\n";
+        const QString stored = i % 3 == 2 ? Here() + "/" + QString::fromStdString(location)
+                                          : QString::fromStdString(location);
+        expected << "T" + QString::fromStdString(n) + "|" + stored;
+    }
+    EXPECT_EQ(Load(text), expected);
 }
 
 TEST_F(InTempFolder, LoadingAppendsAndAlwaysSignalsTheCaption) {
-  folder_.Write("list.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
-  folder_.Write("bare.m3u", "/m/a\r\n");
-  PlaylistModel model;
-  model.Append(PlaylistEntry{"Existing", "/m/x", -1, -1});
-  QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
-  const QString list = QString::fromStdString(folder_.File("list.m3u"));
-  EXPECT_EQ(LoadPlaylistFile(list, model), 1);
-  EXPECT_EQ(LoadPlaylistFile(list, model), 1);  // opening twice doubles the playlist
-  EXPECT_EQ(LoadPlaylistFile(QString::fromStdString(folder_.File("bare.m3u")), model), 0);
-  ASSERT_EQ(model.Count(), 3);
-  EXPECT_EQ(model.Entry(0).title, "Existing");
-  EXPECT_EQ(model.Entry(2).title, "A");
-  ASSERT_EQ(loaded.count(), 3);
-  EXPECT_EQ(loaded[2][0].toInt(), 0);
+    folder_.Write("list.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
+    folder_.Write("bare.m3u", "/m/a\r\n");
+    PlaylistModel model;
+    model.Append(PlaylistEntry{"Existing", "/m/x", -1, -1});
+    QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
+    const QString list = QString::fromStdString(folder_.File("list.m3u"));
+    EXPECT_EQ(LoadPlaylistFile(list, model), 1);
+    EXPECT_EQ(LoadPlaylistFile(list, model), 1);  // opening twice doubles the playlist
+    EXPECT_EQ(LoadPlaylistFile(QString::fromStdString(folder_.File("bare.m3u")), model), 0);
+    ASSERT_EQ(model.Count(), 3);
+    EXPECT_EQ(model.Entry(0).title, "Existing");
+    EXPECT_EQ(model.Entry(2).title, "A");
+    ASSERT_EQ(loaded.count(), 3);
+    EXPECT_EQ(loaded[2][0].toInt(), 0);
 }
 
 TEST_F(InTempFolder, UnreadableFileThrowsAndAppendsNothing) {
-  PlaylistModel model;
-  QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
-  for (const QString& path : {Here() + "/missing.m3u", Here()}) {
-    EXPECT_THROW(LoadPlaylistFile(path, model), PlaylistFileError) << path.toStdString();
-  }
-  EXPECT_EQ(model.Count(), 0);
-  EXPECT_EQ(loaded.count(), 0);
+    PlaylistModel model;
+    QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
+    for (const QString& path : {Here() + "/missing.m3u", Here()}) {
+        EXPECT_THROW(LoadPlaylistFile(path, model), PlaylistFileError) << path.toStdString();
+    }
+    EXPECT_EQ(model.Count(), 0);
+    EXPECT_EQ(loaded.count(), 0);
 }
 
 }  // namespace

@@ -10,68 +10,68 @@ namespace vornacle {
 namespace {
 
 TEST(PlaylistCaption, CountsTheSelectedRowFromOne) {
-  struct Case {
-    int selected_row;
-    int count;
-    QString expected;
-  } const cases[] = {
-      {2, 12, "Playlist - 3 of 12 Songs"},
-      {-1, 12, "Playlist - 0 of 12 Songs"},
-      {-1, 0, "Playlist - 0 of 0 Songs"},
-      {99999, 100000, "Playlist - 100000 of 100000 Songs"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(PlaylistCaption(c.selected_row, c.count), c.expected);
-  }
+    struct Case {
+        int selected_row;
+        int count;
+        QString expected;
+    } const cases[] = {
+        {2, 12, "Playlist - 3 of 12 Songs"},
+        {-1, 12, "Playlist - 0 of 12 Songs"},
+        {-1, 0, "Playlist - 0 of 0 Songs"},
+        {99999, 100000, "Playlist - 100000 of 100000 Songs"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaylistCaption(c.selected_row, c.count), c.expected);
+    }
 }
 
 std::vector<PlaylistEntry> Entries(int count) {
-  std::vector<PlaylistEntry> entries(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    entries[static_cast<std::size_t>(i)].title = QString("Title %1").arg(i);
-    entries[static_cast<std::size_t>(i)].location = QString("/music/%1.mp3").arg(i);
-  }
-  return entries;
+    std::vector<PlaylistEntry> entries(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        entries[static_cast<std::size_t>(i)].title = QString("Title %1").arg(i);
+        entries[static_cast<std::size_t>(i)].location = QString("/music/%1.mp3").arg(i);
+    }
+    return entries;
 }
 
 TEST(PlaylistModel, AppendsInOneInsertionAndShowsTitleAndFilename) {
-  PlaylistModel model;
-  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-  model.Append(Entries(3));
-  model.Append(Entries(2));
-  model.Append(PlaylistEntry{"Single", "/music/single.mp3", PlaylistEntry::kAddedFileImage, -1});
-  ASSERT_EQ(inserted.count(), 3);
-  EXPECT_EQ(inserted[1][1].toInt(), 3);  // first new row
-  EXPECT_EQ(inserted[1][2].toInt(), 4);  // last new row
-  ASSERT_EQ(model.rowCount(), 6);
-  EXPECT_EQ(model.columnCount(), 2);
-  EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Title");
-  EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Filename");
-  EXPECT_EQ(model.data(model.index(4, 0)).toString(), "Title 1");
-  EXPECT_EQ(model.data(model.index(4, 1)).toString(), "/music/1.mp3");
-  EXPECT_EQ(model.data(model.index(5, 0), PlaylistModel::kImageIndexRole).toInt(), 9);
-  EXPECT_EQ(model.data(model.index(0, 0), PlaylistModel::kStateIndexRole).toInt(), -1);
+    PlaylistModel model;
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.Append(Entries(3));
+    model.Append(Entries(2));
+    model.Append(PlaylistEntry{"Single", "/music/single.mp3", PlaylistEntry::kAddedFileImage, -1});
+    ASSERT_EQ(inserted.count(), 3);
+    EXPECT_EQ(inserted[1][1].toInt(), 3);  // first new row
+    EXPECT_EQ(inserted[1][2].toInt(), 4);  // last new row
+    ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Title");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Filename");
+    EXPECT_EQ(model.data(model.index(4, 0)).toString(), "Title 1");
+    EXPECT_EQ(model.data(model.index(4, 1)).toString(), "/music/1.mp3");
+    EXPECT_EQ(model.data(model.index(5, 0), PlaylistModel::kImageIndexRole).toInt(), 9);
+    EXPECT_EQ(model.data(model.index(0, 0), PlaylistModel::kStateIndexRole).toInt(), -1);
 }
 
 TEST(PlaylistModel, StateMarkersAndRemovalKeepTheOrder) {
-  PlaylistModel model;
-  model.Append(Entries(5));
-  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-  model.SetStateIndex(2, PlaylistEntry::kPlayingState);
-  model.SetStateIndex(2, PlaylistEntry::kPlayingState);  // no change, no signal
-  model.SetStateIndex(7, PlaylistEntry::kPlayingState);  // no such row
-  EXPECT_EQ(changed.count(), 1);
-  EXPECT_EQ(model.Entry(2).state_index, 5);
+    PlaylistModel model;
+    model.Append(Entries(5));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.SetStateIndex(2, PlaylistEntry::kPlayingState);
+    model.SetStateIndex(2, PlaylistEntry::kPlayingState);  // no change, no signal
+    model.SetStateIndex(7, PlaylistEntry::kPlayingState);  // no such row
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.Entry(2).state_index, 5);
 
-  model.Remove(1);
-  EXPECT_TRUE(model.removeRows(2, 2));
-  EXPECT_FALSE(model.removeRows(1, 5));
-  model.Remove(-3, 1);  // out of range: ignored
-  ASSERT_EQ(model.Count(), 2);
-  EXPECT_EQ(model.Entry(0).title, "Title 0");
-  EXPECT_EQ(model.Entry(1).title, "Title 2");
-  model.Clear();
-  EXPECT_EQ(model.Count(), 0);
+    model.Remove(1);
+    EXPECT_TRUE(model.removeRows(2, 2));
+    EXPECT_FALSE(model.removeRows(1, 5));
+    model.Remove(-3, 1);  // out of range: ignored
+    ASSERT_EQ(model.Count(), 2);
+    EXPECT_EQ(model.Entry(0).title, "Title 0");
+    EXPECT_EQ(model.Entry(1).title, "Title 2");
+    model.Clear();
+    EXPECT_EQ(model.Count(), 0);
 }
 
 }  // namespace
