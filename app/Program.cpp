@@ -21,7 +21,7 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     const auto step = [&created](QWidget& window) {
         if (created) created(window);
     };
-    vornacle::SetAudioErrorCodeSource([] { return BASS_ErrorGetCode(); });
+    vornacle::setAudioErrorCodeSource([] { return BASS_ErrorGetCode(); });
     form1_ = std::make_unique<TForm1>(commandLineFile);
     step(*form1_);
     id32_ = std::make_unique<Tid32>();
@@ -37,7 +37,7 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     dialog1_ = std::make_unique<TDialog1>();
     step(*dialog1_);
     wirePeers();
-    dsps_ = std::make_unique<TDsps>(vornacle::ProgramFolder(), [this](quint32 channel) {
+    dsps_ = std::make_unique<TDsps>(vornacle::programFolder(), [this](quint32 channel) {
         form2_->engine().setCurrentChannel(channel);
     });
     step(*dsps_);
@@ -57,17 +57,17 @@ void Program::wirePeers() {
     engine.setRadio(form3_.get());
     engine.setHooks(
         {.equalizerOn = [this] { return eq2_->equalizerOn(); },
-         .applyEqualizer = [this] { eq2_->ApplyEqualizer(); },
-         .readTrackInfo = [this](const QString& file) { id32_->ReadTrackInfo(file); },
+         .applyEqualizer = [this] { eq2_->applyEqualizer(); },
+         .readTrackInfo = [this](const QString& file) { id32_->readTrackInfo(file); },
          .errorBox =
-             [this](const QString& message) { vornacle::ShowErrorBox(message, form2_.get()); }});
+             [this](const QString& message) { vornacle::showErrorBox(message, form2_.get()); }});
     TForm1::Peers& peers = form1_->peers();
     peers.radio = form3_.get();
-    peers.togglePlaylist = [this] { form2_->plbuttonClick(); };
+    peers.togglePlaylist = [this] { form2_->toggleShown(); };
     peers.playlistVisible = [this] { return form2_->isVisible(); };
     peers.showWindow = [this](const QString& what) { showWindow(what); };
-    peers.exitCommand = [this] { Exit1Click(); };
-    peers.closing = [this] { FormClose(); };
+    peers.exitCommand = [this] { quit(); };
+    peers.closing = [this] { shutDown(); };
 }
 
 void Program::showWindow(const QString& what) {
@@ -86,7 +86,7 @@ void Program::showWindow(const QString& what) {
     window->raise();
 }
 
-void Program::Exit1Click() {
+void Program::quit() {
     try {
         dialog1_->show();
         dialog1_->setText(QStringLiteral("Removing tray icon, please wait..."));
@@ -100,20 +100,20 @@ void Program::Exit1Click() {
     form1_->close();
 }
 
-void Program::FormClose() {
+void Program::shutDown() {
     try {
         dialog1_->setText(QStringLiteral("Stopping timers, please wait..."));
         form1_->showText(QStringLiteral("Bye!"));
         form1_->stopTimer(TimerId::Position);
         form1_->stopTimer(TimerId::Spectrum);
-        vornacle::SavePlaylistFile(
-            vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"), form2_->model(),
+        vornacle::savePlaylistFile(
+            vornacle::programFolder() + QStringLiteral("playlist.m3u"), form2_->model(),
             [this](const QString& text) { dialog1_->setText(text); }, form1_.get());
         dialog1_->setText(dialog1_->text());
         BASS_Free();
         BASS_PluginFree(0);
         dialog1_->close();
     } catch (const std::exception&) {
-        vornacle::ShowErrorBox(QStringLiteral("Error stopping timers!"), form1_.get());
+        vornacle::showErrorBox(QStringLiteral("Error stopping timers!"), form1_.get());
     }
 }

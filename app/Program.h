@@ -33,9 +33,9 @@ public:
     TDialog1& dialog1() { return *dialog1_; }
 
     // "Exit" in the popup menus (Ctrl+X).
-    void Exit1Click();
+    void quit();
     // The main window closes: stop the timers, save the playlist, free audio.
-    void FormClose();
+    void shutDown();
 
 private:
     void wirePeers();

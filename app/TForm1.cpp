@@ -46,7 +46,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 void openLocalPage(const QString& page) {
     QDesktopServices::openUrl(
-        QUrl::fromLocalFile(vornacle::DataFilePath(QStringLiteral("docs/") + page)));
+        QUrl::fromLocalFile(vornacle::dataFilePath(QStringLiteral("docs/") + page)));
 }
 }  // namespace
 
@@ -64,7 +64,7 @@ TForm1::TForm1(const QString& commandLineFile, QWidget* parent)
     // The spectrum tick draws only while the analyser is switched on and the
     // skin shows it; otherwise its identifier runs without waking the program.
     timers_.setTickTest(TimerId::Spectrum, [this] {
-        return settings::ReadBool(QStringLiteral("VUEnabled"), false) && skin_.spectrumVisual();
+        return settings::readBool(QStringLiteral("VUEnabled"), false) && skin_.spectrumVisual();
     });
     // The position tick wakes the program only for the ticks that can move the
     // slider (about once a second while a track plays); a state change, a seek
@@ -88,7 +88,7 @@ void TForm1::createControls() {
     STitle_ = new TD3KBitmappedLabel(this);
     STitle_->setObjectName(QStringLiteral("STitle"));
     STitle_->setGeometry(32, 0, 176, 22);
-    TitleFont::apply(*STitle_, vornacle::DataFilePath(QString::fromLatin1(TitleFont::kFileName)));
+    TitleFont::apply(*STitle_, vornacle::dataFilePath(QString::fromLatin1(TitleFont::kFileName)));
     STitle_->setCharWidth(16);
     STitle_->setBorderStyle(TD3KBitmappedLabel::bsNone);
     STitle_->setBannerSpeed(300);
@@ -139,7 +139,7 @@ void TForm1::createStatusDisplay() {
     for (int i = 0; i < vornacle::kSkinStatePictureCount; ++i) {
         static const char* const kFiles[] = {"playdisplay.png", "pausedisplay.png",
                                              "stopdisplay.png"};
-        statePictures_[i] = QPixmap(vornacle::DataFilePath(QString::fromLatin1(kFiles[i])));
+        statePictures_[i] = QPixmap(vornacle::dataFilePath(QString::fromLatin1(kFiles[i])));
     }
 }
 
@@ -197,7 +197,7 @@ void TForm1::createButtons() {
 }
 
 void TForm1::createMenu() {
-    const QVector<QPixmap> icons = vornacle::LoadMenuIcons();
+    const QVector<QPixmap> icons = vornacle::loadMenuIcons();
     const auto icon = [&icons](int index) {
         return index < icons.size() ? icons[index] : QPixmap();
     };
@@ -246,20 +246,20 @@ void TForm1::createMenu() {
     Repeat2_ = command(play, QStringLiteral("Repeat"), {}, [] {});
     Repeat2_->setCheckable(true);
     command(play, QStringLiteral("Previous"), QKeySequence(QStringLiteral("Ctrl+B")),
-            engineCommand(&PlaybackEngine::PrevBtnClick));
+            engineCommand(&PlaybackEngine::previous));
     command(play, QStringLiteral("Play"), QKeySequence(QStringLiteral("Ctrl+P")),
-            engineCommand(&PlaybackEngine::PlaybtnClick));
+            engineCommand(&PlaybackEngine::play));
     Pause1_ = play->addAction(QStringLiteral("Pause"));
     // The check mark is the paused mark: only the pause toggle moves it.
     connect(Pause1_, &QAction::triggered, this, [this] {
         Pause1_->setChecked(!Pause1_->isChecked());
-        if (peers_.engine) peers_.engine->psbtnClick();
+        if (peers_.engine) peers_.engine->togglePause();
     });
     Pause1_->setCheckable(true);
     command(play, QStringLiteral("Stop"), QKeySequence(QStringLiteral("Ctrl+S")),
-            engineCommand(&PlaybackEngine::StopBtnClick));
+            engineCommand(&PlaybackEngine::stop));
     command(play, QStringLiteral("Next"), QKeySequence(QStringLiteral("Ctrl+N")),
-            engineCommand(&PlaybackEngine::NextBtnClick));
+            engineCommand(&PlaybackEngine::next));
     command(controls, QStringLiteral("Equalizer"), {}, show(QStringLiteral("equalizer")));
     command(controls, QStringLiteral("Playlist"), {}, [this] {
         if (peers_.togglePlaylist) peers_.togglePlaylist();
@@ -304,15 +304,15 @@ std::function<void()> TForm1::engineCommand(void (PlaybackEngine::*command)()) {
 
 void TForm1::connectHandlers() {
     connect(button(SkinButton::Previous), &PictureButton::clicked, this,
-            engineCommand(&PlaybackEngine::PrevBtnClick));
+            engineCommand(&PlaybackEngine::previous));
     connect(button(SkinButton::Play), &PictureButton::clicked, this,
-            engineCommand(&PlaybackEngine::PlaybtnClick));
+            engineCommand(&PlaybackEngine::play));
     connect(button(SkinButton::Stop), &PictureButton::clicked, this,
-            engineCommand(&PlaybackEngine::StopBtnClick));
+            engineCommand(&PlaybackEngine::stop));
     connect(button(SkinButton::Next), &PictureButton::clicked, this,
-            engineCommand(&PlaybackEngine::NextBtnClick));
+            engineCommand(&PlaybackEngine::next));
     connect(button(SkinButton::Pause), &PictureButton::clicked, this,
-            engineCommand(&PlaybackEngine::psbtnClick));
+            engineCommand(&PlaybackEngine::togglePause));
 
     PictureButton* pl = button(SkinButton::Playlist);
     connect(pl, &PictureButton::pressed, this, [this] {
@@ -332,7 +332,7 @@ void TForm1::connectHandlers() {
     connect(SliderPos_, &TSlider::OnStartTracking, this, [this] { SliderPosStartTracking(); });
     connect(SliderPos_, &TSlider::OnStopTracking, this, [this] { SliderPosStopTracking(); });
     connect(SliderPos_, &TSlider::OnChange, this, [this] {
-        if (peers_.engine) peers_.engine->SliderPosChange();
+        if (peers_.engine) peers_.engine->seekToSlider();
         timers_.replan(TimerId::Position);
     });
     connect(SliderVol_, &TSlider::OnChange, this, [this] { SliderVolChange(); });
@@ -344,13 +344,13 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::readSettings() {
-    skinName_ = settings::ReadString(QStringLiteral("SkinName"), skinName_);
-    const bool onTop = settings::ReadBool(QStringLiteral("OnTop"), false);
+    skinName_ = settings::readString(QStringLiteral("SkinName"), skinName_);
+    const bool onTop = settings::readBool(QStringLiteral("OnTop"), false);
     Sayontop2_->setChecked(onTop);
     // A user who asked for "Stay on top" expects it to hold after a restart.
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    const int top = settings::ReadInteger(QStringLiteral("MainTop"), 11);
-    const int left = settings::ReadInteger(QStringLiteral("MainLeft"), 11);
+    const int top = settings::readInteger(QStringLiteral("MainTop"), 11);
+    const int left = settings::readInteger(QStringLiteral("MainLeft"), 11);
     move(left, top);
 }
 
@@ -513,9 +513,9 @@ void TForm1::SliderVolChange() {
             BASS_ChannelSetAttributes(peers_.engine->currentChannel(), -1, value, -101);
         SliderVol_->setToolTip(QStringLiteral("Volume: %1").arg(value));
     } catch (...) {
-        vornacle::ShowErrorBox(QStringLiteral("Error setting volume!"), this);
+        vornacle::showErrorBox(QStringLiteral("Error setting volume!"), this);
     }
-    settings::WriteInteger(QStringLiteral("Volume"), value);
+    settings::writeInteger(QStringLiteral("Volume"), value);
     setBanner(false);
     showText(QStringLiteral("Volume %1").arg(value));
 }
@@ -545,7 +545,7 @@ void TForm1::Sayontop2Click() {
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (wasVisible) show();  // changing the flags hides a window
-    settings::WriteBool(QStringLiteral("OnTop"), onTop);
+    settings::writeBool(QStringLiteral("OnTop"), onTop);
 }
 
 void TForm1::Showplayer1Click() {
@@ -557,7 +557,7 @@ void TForm1::Showplayer1Click() {
 
 void TForm1::timerProc(int id) {
     if (id == TimerId::Position) {
-        if (peers_.engine) peers_.engine->PositionTick();
+        if (peers_.engine) peers_.engine->onPositionTick();
     } else if (id == TimerId::Resize || id == TimerId::Spectrum || id == TimerId::Search) {
         if (peers_.otherTimerTick) peers_.otherTimerTick(id);
     }
@@ -580,7 +580,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    if (vornacle::BeginWindowDrag(*this)) {
+    if (vornacle::beginWindowDrag(*this)) {
         windowDragging_ = true;
     } else {
         manualDrag_ = true;
@@ -607,8 +607,8 @@ void TForm1::moveEvent(QMoveEvent* event) {
 }
 
 void TForm1::storeWindowPlace() {
-    settings::WriteInteger(QStringLiteral("MainTop"), y());
-    settings::WriteInteger(QStringLiteral("MainLeft"), x());
+    settings::writeInteger(QStringLiteral("MainTop"), y());
+    settings::writeInteger(QStringLiteral("MainLeft"), x());
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1_->popup(event->globalPos()); }

@@ -31,7 +31,7 @@ public:
     struct Peers {
         PlaybackEngine* engine = nullptr;
         RadioLabels* radio = nullptr;
-        std::function<void()> togglePlaylist;  // plbuttonClick
+        std::function<void()> togglePlaylist;  // toggleShown
         std::function<bool()> playlistVisible;
         std::function<void(int id)> otherTimerTick;           // 2000, 2002, 2004
         std::function<void(const QString& what)> showWindow;  // menu items

@@ -47,16 +47,16 @@ TForm2::TForm2(TForm1& form1, Tid32& id32, QWidget* parent)
     engine_->setHooks(
         {.equalizerOn = {},
          .applyEqualizer = {},
-         .readTrackInfo = [this](const QString& file) { id32_.ReadTrackInfo(file); },
-         .errorBox = [this](const QString& message) { vornacle::ShowErrorBox(message, this); }});
+         .readTrackInfo = [this](const QString& file) { id32_.readTrackInfo(file); },
+         .errorBox = [this](const QString& message) { vornacle::showErrorBox(message, this); }});
     form1_.peers().engine = engine_.get();
 
-    vornacle::LoadSkin(form1_, form1_.skinName());
+    vornacle::loadSkin(form1_, form1_.skinName());
     // Where the desktop leaves the place to us, open just below the main window.
     move(form1_.x(), form1_.y() + form1_.height());
     startAudio();
     loadDefaultPlaylist();
-    form1_.SliderVol()->setValue(vornacle::settings::ReadInteger(QStringLiteral("Volume"), 0));
+    form1_.SliderVol()->setValue(vornacle::settings::readInteger(QStringLiteral("Volume"), 0));
     addCommandLineFile();
 }
 
@@ -90,7 +90,7 @@ void TForm2::createLayout() {
         QStringLiteral("QTreeView { background: black; color: #00c000; font-weight: bold; }"));
     layout->addWidget(listview1_, 1);
 
-    connect(listview1_, &QTreeView::doubleClicked, this, [this] { engine_->list1dbl(); });
+    connect(listview1_, &QTreeView::doubleClicked, this, [this] { engine_->playSelectedRow(); });
     connect(listview1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { refreshCaption(); });
     connect(&model_, &vornacle::PlaylistModel::fileLoaded, this, [this] { refreshCaption(); });
@@ -101,13 +101,13 @@ void TForm2::startAudio() {
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
     audioStarted_ = BASS_Init(-1, 44100, 0, nullptr, nullptr);
     if (!audioStarted_)
-        vornacle::ShowErrorBox(QStringLiteral("Can't initialize digital sound system"), this);
+        vornacle::showErrorBox(QStringLiteral("Can't initialize digital sound system"), this);
 }
 
 // A missing default playlist leaves the list empty; start-up goes on.
 void TForm2::loadDefaultPlaylist() {
     try {
-        vornacle::LoadPlaylistFile(vornacle::ProgramFolder() + QStringLiteral("playlist.m3u"),
+        vornacle::loadPlaylistFile(vornacle::programFolder() + QStringLiteral("playlist.m3u"),
                                    model_);
     } catch (const vornacle::PlaylistFileError&) {
         refreshCaption();
@@ -117,20 +117,20 @@ void TForm2::loadDefaultPlaylist() {
 void TForm2::addCommandLineFile() {
     const QString file = form1_.commandLineFile();
     if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-    if (isCommandLineExtension(file)) AppendTrack(file);
+    if (isCommandLineExtension(file)) appendTrack(file);
     form1_.clearCommandLineFile();
 }
 
-void TForm2::AppendTrack(const QString& path) {
-    id32_.ReadTrackInfo(path);
+void TForm2::appendTrack(const QString& path) {
+    id32_.readTrackInfo(path);
     vornacle::PlaylistEntry entry;
     entry.title =
-        QStringLiteral("%1. %2 - %3").arg(model_.Count() + 1).arg(id32_.artist(), id32_.title());
+        QStringLiteral("%1. %2 - %3").arg(model_.count() + 1).arg(id32_.artist(), id32_.title());
     entry.location = QFileInfo(path).absoluteFilePath();
-    model_.Append(std::move(entry));
+    model_.append(std::move(entry));
 }
 
-void TForm2::plbuttonClick() {
+void TForm2::toggleShown() {
     if (isVisible()) {
         hide();
         return;
@@ -149,7 +149,7 @@ QString TForm2::captionText() const { return Panel2_->text(); }
 
 // ---- PlaylistRows -------------------------------------------------------------
 
-int TForm2::rowCount() const { return model_.Count(); }
+int TForm2::rowCount() const { return model_.count(); }
 
 int TForm2::selectedRow() const {
     const QModelIndex current = listview1_->selectionModel()->currentIndex();
@@ -159,20 +159,20 @@ int TForm2::selectedRow() const {
 }
 
 void TForm2::selectRow(int row) {
-    if (row < 0 || row >= model_.Count()) return;
+    if (row < 0 || row >= model_.count()) return;
     listview1_->selectionModel()->setCurrentIndex(
         model_.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QString TForm2::title(int row) const {
-    return row >= 0 && row < model_.Count() ? model_.Entry(row).title : QString();
+    return row >= 0 && row < model_.count() ? model_.Entry(row).title : QString();
 }
 
 QString TForm2::location(int row) const {
-    return row >= 0 && row < model_.Count() ? model_.Entry(row).location : QString();
+    return row >= 0 && row < model_.count() ? model_.Entry(row).location : QString();
 }
 
-void TForm2::setMarker(int row, int stateIndex) { model_.SetStateIndex(row, stateIndex); }
+void TForm2::setMarker(int row, int stateIndex) { model_.setStateIndex(row, stateIndex); }
 
 void TForm2::scrollBy(int pixels) {
     QScrollBar* bar = listview1_->verticalScrollBar();
@@ -180,9 +180,9 @@ void TForm2::scrollBy(int pixels) {
 }
 
 void TForm2::focusRow(int row) {
-    if (row >= 0 && row < model_.Count()) listview1_->scrollTo(model_.index(row, 0));
+    if (row >= 0 && row < model_.count()) listview1_->scrollTo(model_.index(row, 0));
 }
 
 void TForm2::refreshCaption() {
-    Panel2_->setText(vornacle::PlaylistCaption(selectedRow(), model_.Count()));
+    Panel2_->setText(vornacle::playlistCaption(selectedRow(), model_.count()));
 }

@@ -30,9 +30,9 @@ public:
     bool audioStarted() const { return audioStarted_; }
 
     // Appends one local file as an entry titled "position. artist - title".
-    void AppendTrack(const QString& path);
+    void appendTrack(const QString& path);
     // Shows the window growing from its centre, or hides it (playlist button).
-    void plbuttonClick();
+    void toggleShown();
 
     // PlaylistRows
     int rowCount() const override;

@@ -53,7 +53,7 @@ void Tid32::clearFields() {
         edit->clear();
 }
 
-void Tid32::ReadTrackInfo(const QString& fileName) {
+void Tid32::readTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
     const id3v2::TResult result = tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);

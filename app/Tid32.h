@@ -1,6 +1,6 @@
 #pragma once
 // The tag information window. Its seven fields are also the program's tag
-// lookup: ReadTrackInfo fills them for any file, and new playlist entries take
+// lookup: readTrackInfo fills them for any file, and new playlist entries take
 // their titles from Artist and Title. It owns the program's one tag object.
 
 #include <QWidget>
@@ -16,7 +16,7 @@ public:
 
     // Fills the seven fields with the file's tag, or puts the file's name
     // (without extension) in Artist when it has no readable tag.
-    void ReadTrackInfo(const QString& fileName);
+    void readTrackInfo(const QString& fileName);
 
     QString artist() const;
     QString title() const;

@@ -7,7 +7,7 @@
 #include "platform/DataFilePath.h"
 
 TrayIcon::TrayIcon(TForm1& mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
-    icon_.setIcon(QIcon(vornacle::DataFilePath(QStringLiteral("vornacle.png"))));
+    icon_.setIcon(QIcon(vornacle::dataFilePath(QStringLiteral("vornacle.png"))));
     icon_.setToolTip(QStringLiteral("Vornacle Player"));
     connect(&icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {

@@ -29,7 +29,7 @@ public:
     virtual void setChannelText(const QString& text) = 0;  // chindicator
     virtual void setPositionMax(int seconds) = 0;          // SliderPos range
     // Moves the position slider; the slider runs its change handler (which
-    // calls PlaybackEngine::SliderPosChange) only when the value changes.
+    // calls PlaybackEngine::seekToSlider) only when the value changes.
     virtual void setPositionValue(int seconds) = 0;
     virtual int volume() const = 0;  // SliderVol value
     virtual void startTimer(int id, int intervalMs) = 0;

@@ -16,7 +16,7 @@ QByteArray nativePath(const QString& location) { return QFile::encodeName(locati
 void onTrackEnd(HSYNC, DWORD channel, DWORD, void* user) {
     auto* engine = static_cast<PlaybackEngine*>(user);
     QMetaObject::invokeMethod(
-        engine, [engine, channel] { engine->TrackEnded(channel); }, Qt::QueuedConnection);
+        engine, [engine, channel] { engine->onTrackEnded(channel); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ void PlaybackEngine::showTrackTitle() { display_.showText(trackTitleText()); }
 
 // ---- engine operations ------------------------------------------------------
 
-void PlaybackEngine::StopPlayback() {
+void PlaybackEngine::stopPlayback() {
     try {
         releaseChannel();
         display_.setStatePicture(PlayerDisplay::State::Stopped);
@@ -126,18 +126,18 @@ void PlaybackEngine::StopPlayback() {
     display_.drawAnalyserIdle();
 }
 
-void PlaybackEngine::OpenAndPlay(const QString& location) {
+void PlaybackEngine::openAndPlay(const QString& location) {
     const QByteArray path = nativePath(location);
     const HMUSIC trial = BASS_MusicLoad(FALSE, path.constData(), 0, 0, BASS_MUSIC_RAMP, 0);
     if (trial) {
         BASS_MusicFree(trial);
-        PlayModule();
+        playModule();
     } else {
-        PlayStream(location);
+        playStream(location);
     }
 }
 
-void PlaybackEngine::PlayModule() {
+void PlaybackEngine::playModule() {
     releaseChannel();
     const int row = rows_.selectedRow();
     const QByteArray path = nativePath(row >= 0 ? rows_.location(row) : QString());
@@ -160,7 +160,7 @@ void PlaybackEngine::PlayModule() {
     rows_.refreshCaption();
 }
 
-void PlaybackEngine::PlayStream(const QString& location) {
+void PlaybackEngine::playStream(const QString& location) {
     if (hooks_.readTrackInfo) hooks_.readTrackInfo(location);
     releaseChannel();
     // No loop flag: the stream ends where the file ends and the end notification
@@ -195,28 +195,28 @@ void PlaybackEngine::stepTo(int row, int scrollPixels) {
     if (scrollPixels > 0) rows_.setMarker(currentTrack_ - 1, -1);
     rows_.scrollBy(scrollPixels);
     rows_.focusRow(currentTrack_);
-    OpenAndPlay(rows_.location(currentTrack_));
+    openAndPlay(rows_.location(currentTrack_));
 }
 
-void PlaybackEngine::PlayNext() {
-    StopPlayback();
+void PlaybackEngine::playNext() {
+    stopPlayback();
     if (rows_.rowCount() == 0) return;
     stepTo(currentTrack_ + 1, 15);
 }
 
-void PlaybackEngine::PlayPrevious() {
-    StopPlayback();
+void PlaybackEngine::playPrevious() {
+    stopPlayback();
     if (rows_.rowCount() == 0) return;
     rows_.setMarker(currentTrack_, -1);
     stepTo(currentTrack_ - 1, -15);
 }
 
-void PlaybackEngine::TrackEnded(quint32 channel) {
+void PlaybackEngine::onTrackEnded(quint32 channel) {
     if (channel != channel_) return;
-    StopPlayback();
+    stopPlayback();
     if (rows_.rowCount() == 0) return;
     if (!isLastSelected()) {
-        PlayNext();
+        playNext();
     } else if (display_.repeatMark()) {
         // "Repeat" starts the list again from its first row.
         rows_.setMarker(currentTrack_, -1);
@@ -226,21 +226,21 @@ void PlaybackEngine::TrackEnded(quint32 channel) {
 
 // ---- transport commands -------------------------------------------------------
 
-void PlaybackEngine::PlaybtnClick() {
+void PlaybackEngine::play() {
     const int row = rows_.selectedRow();
     if (rows_.rowCount() == 0 || row < 0) return;
-    StopPlayback();
+    stopPlayback();
     currentTrack_ = row;
-    OpenAndPlay(rows_.location(row));
+    openAndPlay(rows_.location(row));
     display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
 }
 
-void PlaybackEngine::StopBtnClick() {
+void PlaybackEngine::stop() {
     if (!isPlaying()) return;
-    StopPlayback();
+    stopPlayback();
 }
 
-void PlaybackEngine::psbtnClick() {
+void PlaybackEngine::togglePause() {
     if (display_.pausedMark() && !channel_) {
         // The mark outlived its channel (Stop after a row was started while
         // paused): there is nothing to resume, so the display stays stopped.
@@ -261,23 +261,23 @@ void PlaybackEngine::psbtnClick() {
     }
 }
 
-void PlaybackEngine::NextBtnClick() {
-    if (rows_.selectedRow() + 1 != rows_.rowCount()) PlayNext();
+void PlaybackEngine::next() {
+    if (rows_.selectedRow() + 1 != rows_.rowCount()) playNext();
 }
 
-void PlaybackEngine::PrevBtnClick() {
-    if (rows_.selectedRow() >= 1) PlayPrevious();
+void PlaybackEngine::previous() {
+    if (rows_.selectedRow() >= 1) playPrevious();
 }
 
-void PlaybackEngine::list1dbl() {
+void PlaybackEngine::playSelectedRow() {
     const int row = rows_.selectedRow();
     if (row < 0) return;
     try {
-        StopPlayback();
+        stopPlayback();
         if (currentTrack_ != rows_.rowCount()) rows_.setMarker(currentTrack_, -1);
         currentTrack_ = row;
         rows_.focusRow(row);
-        OpenAndPlay(rows_.location(row));
+        openAndPlay(rows_.location(row));
     } catch (const std::exception&) {
         reportError(QStringLiteral("There was an error playing this file!"));
     }
@@ -285,7 +285,7 @@ void PlaybackEngine::list1dbl() {
 
 // ---- position ---------------------------------------------------------------
 
-void PlaybackEngine::PositionTick() {
+void PlaybackEngine::onPositionTick() {
     if (positionDragging_) return;
     const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
     display_.setPositionValue(roundHalfEven(seconds));
@@ -322,7 +322,7 @@ int PlaybackEngine::positionTicksUntilChange(int shownSeconds) const {
     return ticksUntilSecondChanges(seconds, playbackRate());
 }
 
-void PlaybackEngine::SliderPosChange() {
+void PlaybackEngine::seekToSlider() {
     if (!channel_) return;  // nothing plays: StopPlayback sets the texts itself
     const double position = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
     display_.setElapsedText(minutesSeconds(position));

@@ -28,27 +28,27 @@ public:
     void setRadio(RadioLabels* radio);
 
     // Transport commands (main window buttons, menu items, tray menu).
-    void PlaybtnClick();
-    void StopBtnClick();
-    void psbtnClick();
-    void NextBtnClick();
-    void PrevBtnClick();
-    void list1dbl();
+    void play();
+    void stop();
+    void togglePause();
+    void next();
+    void previous();
+    void playSelectedRow();
 
     // Engine operations.
-    void StopPlayback();
-    void OpenAndPlay(const QString& location);
-    void PlayModule();
-    void PlayStream(const QString& location);
-    void PlayNext();
-    void PlayPrevious();
+    void stopPlayback();
+    void openAndPlay(const QString& location);
+    void playModule();
+    void playStream(const QString& location);
+    void playNext();
+    void playPrevious();
     // End of `channel`; ignored when that channel is no longer the current one
     // (a notification that crossed a user command on its way here).
-    void TrackEnded(quint32 channel);
+    void onTrackEnded(quint32 channel);
 
     // Position tick (timer 2001) and the position slider's change handler.
-    void PositionTick();
-    void SliderPosChange();
+    void onPositionTick();
+    void seekToSlider();
     // How many position ticks from now the next one could move the slider,
     // which shows `shownSeconds`: the ticks before it would find the same whole
     // second, so the main window skips them. 1 while the thumb is held or the

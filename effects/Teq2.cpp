@@ -11,6 +11,6 @@ Teq2::Teq2(QWidget* parent) : QWidget(parent, Qt::Window), chkEqualizer_(new QCh
 
 bool Teq2::equalizerOn() const { return chkEqualizer_->isChecked(); }
 
-void Teq2::ApplyEqualizer() {
+void Teq2::applyEqualizer() {
     // The bands arrive with the equalizer's effects on the mixer's DSP chain.
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The equalizer window. Its "ON" switch decides whether a new channel gets the
-// equalizer; the bands are applied by ApplyEqualizer.
+// equalizer; the bands are applied by applyEqualizer.
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ public:
 
     bool equalizerOn() const;
     // Puts the eight bands on the current channel.
-    void ApplyEqualizer();
+    void applyEqualizer();
 
 private:
     QCheckBox* chkEqualizer_;

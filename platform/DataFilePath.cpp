@@ -9,7 +9,7 @@ namespace vornacle {
 namespace {
 
 // The entry of folder named like name ignoring case, or an empty text.
-QString FindEntryIgnoringCase(const QString& folder, const QString& name) {
+QString findEntryIgnoringCase(const QString& folder, const QString& name) {
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
@@ -20,7 +20,7 @@ QString FindEntryIgnoringCase(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString ResolvePathIgnoringCase(const QString& folder, const QString& relative) {
+QString resolvePathIgnoringCase(const QString& folder, const QString& relative) {
     QString path = folder;
     if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
     QString normalized = relative;
@@ -33,7 +33,7 @@ QString ResolvePathIgnoringCase(const QString& folder, const QString& relative) 
         QString name = part;
         if (matching && !QFileInfo::exists(path + part)) {
             const QString found =
-                FindEntryIgnoringCase(path.isEmpty() ? QStringLiteral(".") : path, part);
+                findEntryIgnoringCase(path.isEmpty() ? QStringLiteral(".") : path, part);
             if (found.isEmpty()) {
                 matching = false;  // nothing below a missing folder can match either
             } else {
@@ -46,8 +46,8 @@ QString ResolvePathIgnoringCase(const QString& folder, const QString& relative) 
     return path;
 }
 
-QString DataFilePath(const QString& relative) {
-    return ResolvePathIgnoringCase(ProgramFolder(), relative);
+QString dataFilePath(const QString& relative) {
+    return resolvePathIgnoringCase(programFolder(), relative);
 }
 
 }  // namespace vornacle

@@ -10,9 +10,9 @@ namespace vornacle {
 // case, since skins made elsewhere mix "Skins" and "skins". When a component
 // has no match, the rest is appended as written, so the path names the file a
 // writer would create and a reader fails on.
-QString DataFilePath(const QString& relative);
+QString dataFilePath(const QString& relative);
 
 // The same lookup below any folder.
-QString ResolvePathIgnoringCase(const QString& folder, const QString& relative);
+QString resolvePathIgnoringCase(const QString& folder, const QString& relative);
 
 }  // namespace vornacle

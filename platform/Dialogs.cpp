@@ -9,25 +9,25 @@ namespace {
 
 std::atomic<Dialogs*> current_dialogs{nullptr};
 
-Dialogs& QtDefault() {
+Dialogs& qtDefault() {
     static QtDialogs dialogs;
     return dialogs;
 }
 
 }  // namespace
 
-Dialogs& Dialogs::Current() {
+Dialogs& Dialogs::current() {
     Dialogs* dialogs = current_dialogs.load();
-    return dialogs ? *dialogs : QtDefault();
+    return dialogs ? *dialogs : qtDefault();
 }
 
-void Dialogs::SetCurrent(Dialogs* dialogs) { current_dialogs.store(dialogs); }
+void Dialogs::setCurrent(Dialogs* dialogs) { current_dialogs.store(dialogs); }
 
-bool ShowFileDialog(FileDialogRequest request, QString& file_name) {
-    request.file_name = file_name;
-    const auto chosen = Dialogs::Current().ChooseFile(request);
+bool chooseFile(FileDialogRequest request, QString& fileName) {
+    request.fileName = fileName;
+    const auto chosen = Dialogs::current().chooseFile(request);
     if (!chosen) return false;
-    file_name = *chosen;
+    fileName = *chosen;
     return true;
 }
 

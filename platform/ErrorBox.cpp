@@ -12,16 +12,16 @@ std::function<int()>& ErrorCodeSource() {
 
 }  // namespace
 
-void SetAudioErrorCodeSource(std::function<int()> source) { ErrorCodeSource() = std::move(source); }
+void setAudioErrorCodeSource(std::function<int()> source) { ErrorCodeSource() = std::move(source); }
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     const auto& source = ErrorCodeSource();
     const int code = source ? source() : -1;
     return message + QStringLiteral("\r\n(BASS error code: ") + QString::number(code) + u')';
 }
 
-void ShowErrorBox(const QString& message, QWidget* owner) {
-    Dialogs::Current().ShowMessage(owner, QStringLiteral("Error"), ErrorBoxText(message),
+void showErrorBox(const QString& message, QWidget* owner) {
+    Dialogs::current().showMessage(owner, QStringLiteral("Error"), errorBoxText(message),
                                    MessageIcon::kError);
 }
 

@@ -2,7 +2,7 @@
 
 namespace vornacle {
 
-QStringList ConvertFileDialogFilter(const QString& filter) {
+QStringList convertFileDialogFilter(const QString& filter) {
     QStringList result;
     const QStringList parts = filter.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

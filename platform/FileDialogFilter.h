@@ -10,6 +10,6 @@ namespace vornacle {
 // ("M3U Playlist (*.m3u)", "Sounds (*.mp3 *.ogg)"). Empty patterns from
 // doubled or trailing ";" are dropped; a description without patterns is
 // dropped; a final description without a pattern part is ignored.
-QStringList ConvertFileDialogFilter(const QString& filter);
+QStringList convertFileDialogFilter(const QString& filter);
 
 }  // namespace vornacle

@@ -11,32 +11,32 @@ namespace {
 QMutex folder_mutex;
 QString override_folder;
 
-QString WithTrailingSlash(QString folder) {
+QString withTrailingSlash(QString folder) {
     if (!folder.endsWith(u'/')) folder += u'/';
     return folder;
 }
 
 // /proc/self/exe names the executable even before a QCoreApplication exists.
-QString ExecutableFolder() {
+QString executableFolder() {
     const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    if (!exe.isEmpty()) return WithTrailingSlash(QFileInfo(exe).absolutePath());
-    return WithTrailingSlash(QDir::currentPath());
+    if (!exe.isEmpty()) return withTrailingSlash(QFileInfo(exe).absolutePath());
+    return withTrailingSlash(QDir::currentPath());
 }
 
 }  // namespace
 
-QString ProgramFolder() {
+QString programFolder() {
     {
         QMutexLocker lock(&folder_mutex);
         if (!override_folder.isEmpty()) return override_folder;
     }
-    static const QString executable_folder = ExecutableFolder();
+    static const QString executable_folder = executableFolder();
     return executable_folder;
 }
 
-void SetProgramFolder(const QString& folder) {
+void setProgramFolder(const QString& folder) {
     QMutexLocker lock(&folder_mutex);
-    override_folder = folder.isEmpty() ? QString() : WithTrailingSlash(folder);
+    override_folder = folder.isEmpty() ? QString() : withTrailingSlash(folder);
 }
 
 }  // namespace vornacle

@@ -11,7 +11,7 @@
 namespace vornacle {
 namespace {
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+QMessageBox::Icon toQtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::kInformation:
             return QMessageBox::Information;
@@ -27,9 +27,9 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-QWidget* OwnerOrActive(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
+QWidget* ownerOrActive(QWidget* owner) { return owner ? owner : QApplication::activeWindow(); }
 
-int RunForeground(QMessageBox& box) {
+int runForeground(QMessageBox& box) {
     box.show();
     box.raise();
     box.activateWindow();
@@ -38,42 +38,42 @@ int RunForeground(QMessageBox& box) {
 
 }  // namespace
 
-void QtDialogs::ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+void QtDialogs::showMessage(QWidget* owner, const QString& caption, const QString& text,
                             MessageIcon icon) {
-    QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::Ok, OwnerOrActive(owner));
-    RunForeground(box);
+    QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::Ok, ownerOrActive(owner));
+    runForeground(box);
 }
 
-bool QtDialogs::Confirm(QWidget* owner, const QString& caption, const QString& text) {
+bool QtDialogs::confirm(QWidget* owner, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    OwnerOrActive(owner));
+                    ownerOrActive(owner));
     box.setDefaultButton(QMessageBox::Yes);
-    return RunForeground(box) == QMessageBox::Yes;
+    return runForeground(box) == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogs::ChooseFile(const FileDialogRequest& request) {
-    QFileDialog dialog(OwnerOrActive(request.owner));
+std::optional<QString> QtDialogs::chooseFile(const FileDialogRequest& request) {
+    QFileDialog dialog(ownerOrActive(request.owner));
     const bool save = request.kind == FileDialogRequest::Kind::kSave;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Single selection, no overwrite prompt, no must-exist check.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
-    if (!request.initial_folder.isEmpty() && QDir(request.initial_folder).exists()) {
-        dialog.setDirectory(request.initial_folder);
+    if (!request.initialFolder.isEmpty() && QDir(request.initialFolder).exists()) {
+        dialog.setDirectory(request.initialFolder);
     }
-    const QStringList filters = ConvertFileDialogFilter(request.filter);
+    const QStringList filters = convertFileDialogFilter(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.default_extension.isEmpty()) dialog.setDefaultSuffix(request.default_extension);
-    if (!request.file_name.isEmpty()) dialog.selectFile(request.file_name);
+    if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.front();
 }
 
-std::optional<QColor> QtDialogs::ChooseColor(QWidget* owner, const QColor& initial) {
-    const QColor color = QColorDialog::getColor(initial, OwnerOrActive(owner));
+std::optional<QColor> QtDialogs::chooseColor(QWidget* owner, const QColor& initial) {
+    const QColor color = QColorDialog::getColor(initial, ownerOrActive(owner));
     if (!color.isValid()) return std::nullopt;
     return color;
 }

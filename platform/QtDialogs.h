@@ -8,11 +8,11 @@ namespace vornacle {
 // A message without owner is owned by the active window.
 class QtDialogs final : public Dialogs {
 public:
-    void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+    void showMessage(QWidget* owner, const QString& caption, const QString& text,
                      MessageIcon icon) override;
-    bool Confirm(QWidget* owner, const QString& caption, const QString& text) override;
-    std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
-    std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
+    bool confirm(QWidget* owner, const QString& caption, const QString& text) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
 };
 
 }  // namespace vornacle

@@ -5,7 +5,7 @@ namespace {
 
 // The next queued answer; an empty queue gives a cancelled dialog.
 template <typename T>
-std::optional<T> TakeAnswer(std::deque<std::optional<T>>& queue) {
+std::optional<T> takeAnswer(std::deque<std::optional<T>>& queue) {
     std::optional<T> answer;
     if (!queue.empty()) {
         answer.swap(queue.front());
@@ -16,7 +16,7 @@ std::optional<T> TakeAnswer(std::deque<std::optional<T>>& queue) {
 
 }  // namespace
 
-std::vector<ScriptedDialogs::Call> ScriptedDialogs::Messages() const {
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::messages() const {
     std::vector<Call> messages;
     for (const Call& call : calls_) {
         if (call.kind == Call::Kind::kMessage) messages.push_back(call);
@@ -24,12 +24,12 @@ std::vector<ScriptedDialogs::Call> ScriptedDialogs::Messages() const {
     return messages;
 }
 
-void ScriptedDialogs::ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+void ScriptedDialogs::showMessage(QWidget* owner, const QString& caption, const QString& text,
                                   MessageIcon icon) {
     calls_.push_back({Call::Kind::kMessage, owner, caption, text, icon, {}, {}});
 }
 
-bool ScriptedDialogs::Confirm(QWidget* owner, const QString& caption, const QString& text) {
+bool ScriptedDialogs::confirm(QWidget* owner, const QString& caption, const QString& text) {
     calls_.push_back({Call::Kind::kConfirm, owner, caption, text, MessageIcon::kQuestion, {}, {}});
     if (confirms_.empty()) return false;
     const bool yes = confirms_.front();
@@ -37,15 +37,15 @@ bool ScriptedDialogs::Confirm(QWidget* owner, const QString& caption, const QStr
     return yes;
 }
 
-std::optional<QString> ScriptedDialogs::ChooseFile(const FileDialogRequest& request) {
+std::optional<QString> ScriptedDialogs::chooseFile(const FileDialogRequest& request) {
     calls_.push_back(
         {Call::Kind::kFile, request.owner, request.title, {}, MessageIcon::kNone, request, {}});
-    return TakeAnswer(files_);
+    return takeAnswer(files_);
 }
 
-std::optional<QColor> ScriptedDialogs::ChooseColor(QWidget* owner, const QColor& initial) {
+std::optional<QColor> ScriptedDialogs::chooseColor(QWidget* owner, const QColor& initial) {
     calls_.push_back({Call::Kind::kColor, owner, {}, {}, MessageIcon::kNone, {}, initial});
-    return TakeAnswer(colors_);
+    return takeAnswer(colors_);
 }
 
 }  // namespace vornacle

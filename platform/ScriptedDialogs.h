@@ -27,21 +27,21 @@ public:
         QColor color;            // for kColor: the initial colour
     };
 
-    void QueueConfirm(bool yes) { confirms_.push_back(yes); }
+    void queueConfirm(bool yes) { confirms_.push_back(yes); }
     // A chosen path, or nothing for a cancelled dialog.
-    void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
-    void QueueColor(std::optional<QColor> color) { colors_.push_back(color); }
+    void queueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void queueColor(std::optional<QColor> color) { colors_.push_back(color); }
 
     const std::vector<Call>& calls() const { return calls_; }
     // The message calls only, in order.
-    std::vector<Call> Messages() const;
-    void ClearCalls() { calls_.clear(); }
+    std::vector<Call> messages() const;
+    void clearCalls() { calls_.clear(); }
 
-    void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
+    void showMessage(QWidget* owner, const QString& caption, const QString& text,
                      MessageIcon icon) override;
-    bool Confirm(QWidget* owner, const QString& caption, const QString& text) override;
-    std::optional<QString> ChooseFile(const FileDialogRequest& request) override;
-    std::optional<QColor> ChooseColor(QWidget* owner, const QColor& initial) override;
+    bool confirm(QWidget* owner, const QString& caption, const QString& text) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
 
 private:
     std::vector<Call> calls_;

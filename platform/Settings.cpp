@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kSection[] = "Vornacle";
 
-QString ConfigHome() {
+QString configHome() {
     // The XDG rules: an unset, empty or relative XDG_CONFIG_HOME is ignored.
     const QString configured = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured)) return configured;
@@ -23,8 +23,8 @@ QString ConfigHome() {
 
 // Opens the store: creates its folder and file when missing, as opening the
 // settings key created it.
-IniFile OpenStore() {
-    const QString path = FilePath();
+IniFile openStore() {
+    const QString path = filePath();
     if (!QFileInfo::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
@@ -33,43 +33,43 @@ IniFile OpenStore() {
     return IniFile(QFile::encodeName(path).toStdString());
 }
 
-std::optional<std::string> ReadRaw(const QString& name) {
+std::optional<std::string> readRaw(const QString& name) {
     // A line break can never be a stored value, so it marks "missing".
-    const std::string value = OpenStore().ReadString(kSection, name.toStdString(), "\n");
+    const std::string value = openStore().readString(kSection, name.toStdString(), "\n");
     if (value == "\n") return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-QString FilePath() { return ConfigHome() + QStringLiteral("/Kestrune/Vornacle.ini"); }
+QString filePath() { return configHome() + QStringLiteral("/Kestrune/Vornacle.ini"); }
 
-QString ReadString(const QString& name, const QString& default_value) {
-    const auto raw = ReadRaw(name);
-    return raw ? QString::fromStdString(*raw) : default_value;
+QString readString(const QString& name, const QString& defaultValue) {
+    const auto raw = readRaw(name);
+    return raw ? QString::fromStdString(*raw) : defaultValue;
 }
 
-bool ReadBool(const QString& name, bool default_value) {
-    const auto raw = ReadRaw(name);
-    if (!raw) return default_value;
-    const auto number = ParseIniInteger(*raw);
-    return number ? *number != 0 : default_value;
+bool readBool(const QString& name, bool defaultValue) {
+    const auto raw = readRaw(name);
+    if (!raw) return defaultValue;
+    const auto number = parseIniInteger(*raw);
+    return number ? *number != 0 : defaultValue;
 }
 
-int ReadInteger(const QString& name, int default_value) {
-    const auto raw = ReadRaw(name);
-    if (!raw) return default_value;
-    return ParseIniInteger(*raw).value_or(default_value);
+int readInteger(const QString& name, int defaultValue) {
+    const auto raw = readRaw(name);
+    if (!raw) return defaultValue;
+    return parseIniInteger(*raw).value_or(defaultValue);
 }
 
-bool WriteString(const QString& name, const QString& value) {
-    return OpenStore().WriteString(kSection, name.toStdString(), value.toStdString());
+bool writeString(const QString& name, const QString& value) {
+    return openStore().writeString(kSection, name.toStdString(), value.toStdString());
 }
 
-bool WriteBool(const QString& name, bool value) { return WriteInteger(name, value ? 1 : 0); }
+bool writeBool(const QString& name, bool value) { return writeInteger(name, value ? 1 : 0); }
 
-bool WriteInteger(const QString& name, int value) {
-    return OpenStore().WriteInteger(kSection, name.toStdString(), value);
+bool writeInteger(const QString& name, int value) {
+    return openStore().writeInteger(kSection, name.toStdString(), value);
 }
 
 }  // namespace vornacle::settings

@@ -17,15 +17,15 @@ namespace vornacle {
 namespace settings {
 
 // The settings file's full path, from the environment at the time of the call.
-QString FilePath();
+QString filePath();
 
-QString ReadString(const QString& name, const QString& default_value);
-bool ReadBool(const QString& name, bool default_value);
-int ReadInteger(const QString& name, int default_value);
+QString readString(const QString& name, const QString& defaultValue);
+bool readBool(const QString& name, bool defaultValue);
+int readInteger(const QString& name, int defaultValue);
 
-bool WriteString(const QString& name, const QString& value);
-bool WriteBool(const QString& name, bool value);
-bool WriteInteger(const QString& name, int value);
+bool writeString(const QString& name, const QString& value);
+bool writeBool(const QString& name, bool value);
+bool writeInteger(const QString& name, int value);
 
 }  // namespace settings
 }  // namespace vornacle

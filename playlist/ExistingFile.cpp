@@ -6,11 +6,11 @@
 
 namespace vornacle {
 
-bool IsExistingFile(const QString& path) { return IsExistingNativeFile(QFile::encodeName(path)); }
+bool isExistingFile(const QString& path) { return isExistingNativeFile(QFile::encodeName(path)); }
 
-bool IsExistingNativeFile(QByteArrayView native_path) {
-    if (native_path.isEmpty() || native_path.contains('\0')) return false;
-    const QByteArray terminated = native_path.toByteArray();
+bool isExistingNativeFile(QByteArrayView nativePath) {
+    if (nativePath.isEmpty() || nativePath.contains('\0')) return false;
+    const QByteArray terminated = nativePath.toByteArray();
     struct stat info {};
     return ::stat(terminated.constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }

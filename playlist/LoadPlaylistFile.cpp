@@ -17,7 +17,7 @@ namespace {
 // memory with it.
 constexpr qint64 kMaxPlaylistBytes = 512ll * 1024 * 1024;
 
-bool StartsWithExtinf(QByteArrayView key) {
+bool startsWithExtinf(QByteArrayView key) {
     static constexpr char kExtinf[] = "#EXTINF:";
     constexpr qsizetype length = sizeof kExtinf - 1;
     if (key.size() < length) return false;
@@ -31,12 +31,12 @@ bool StartsWithExtinf(QByteArrayView key) {
 
 // Normalises the location lines, on several threads for long playlists: each
 // line costs a file-system lookup.
-std::vector<QString> NormalizeLocations(const std::vector<QByteArrayView>& lines) {
+std::vector<QString> normalizeLocations(const std::vector<QByteArrayView>& lines) {
     std::vector<QString> locations(lines.size());
-    const QString current_folder = QDir::currentPath();
+    const QString currentFolder = QDir::currentPath();
     auto normalize_range = [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
-            locations[i] = NormalizeEntryLocationLine(lines[i], current_folder);
+            locations[i] = normalizeEntryLocationLine(lines[i], currentFolder);
         }
     };
     constexpr std::size_t kLinesPerThread = 4096;
@@ -53,14 +53,14 @@ std::vector<QString> NormalizeLocations(const std::vector<QByteArrayView>& lines
     return locations;
 }
 
-QString TitleOf(QByteArrayView line) {
+QString titleOf(QByteArrayView line) {
     const qsizetype comma = line.indexOf(',');
     return QString::fromUtf8(comma < 0 ? line : line.sliced(comma + 1));
 }
 
 }  // namespace
 
-std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
+std::vector<PlaylistEntry> parsePlaylist(const QByteArray& text) {
     std::vector<QString> titles;
     std::vector<QByteArrayView> location_lines;
     const QByteArrayView all(text);
@@ -72,21 +72,21 @@ std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
         pos = end + 1;
         if (end < all.size() && all[end] == '\r' && pos < all.size() && all[pos] == '\n') ++pos;
 
-        const QByteArrayView key = TrimBlanksAndControls(line);
+        const QByteArrayView key = trimBlanksAndControls(line);
         // Blank lines are skipped: taking them as empty locations would pair every
         // later title with the wrong file.
         if (key.isEmpty()) continue;
         if (key.front() != '#') {
             location_lines.push_back(line);
-        } else if (StartsWithExtinf(key)) {
-            titles.push_back(TitleOf(line));
+        } else if (startsWithExtinf(key)) {
+            titles.push_back(titleOf(line));
         }
     }
 
     // Only locations that pair with a title become entries.
     const std::size_t count = std::min(titles.size(), location_lines.size());
     location_lines.resize(count);
-    std::vector<QString> locations = NormalizeLocations(location_lines);
+    std::vector<QString> locations = normalizeLocations(location_lines);
     std::vector<PlaylistEntry> entries(count);
     for (std::size_t i = 0; i < count; ++i) {
         entries[i].title = std::move(titles[i]);
@@ -95,7 +95,7 @@ std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text) {
     return entries;
 }
 
-int LoadPlaylistFile(const QString& path, PlaylistModel& model) {
+int loadPlaylistFile(const QString& path, PlaylistModel& model) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         throw PlaylistFileError("Can't open the playlist file " + path.toStdString());
@@ -107,10 +107,10 @@ int LoadPlaylistFile(const QString& path, PlaylistModel& model) {
     if (file.error() != QFileDevice::NoError) {
         throw PlaylistFileError("Can't read the playlist file " + path.toStdString());
     }
-    std::vector<PlaylistEntry> entries = ParsePlaylist(text);
+    std::vector<PlaylistEntry> entries = parsePlaylist(text);
     const int appended = static_cast<int>(entries.size());
-    model.Append(std::move(entries));
-    model.NotifyFileLoaded(appended);
+    model.append(std::move(entries));
+    model.notifyFileLoaded(appended);
     return appended;
 }
 

@@ -17,12 +17,12 @@ class PlaylistModel;
 // location (NormalizeEntryLocation). Titles and locations are paired in order
 // of appearance; a location without title gives no entry, and a title
 // without location is skipped.
-std::vector<PlaylistEntry> ParsePlaylist(const QByteArray& text);
+std::vector<PlaylistEntry> parsePlaylist(const QByteArray& text);
 
 // Appends the entries of the M3U file at path to model (never clears it) and
 // then emits model.fileLoaded(), also when nothing was added. Returns the
 // number of entries appended. Throws PlaylistFileError when the file cannot
 // be read; nothing is appended then.
-int LoadPlaylistFile(const QString& path, PlaylistModel& model);
+int loadPlaylistFile(const QString& path, PlaylistModel& model);
 
 }  // namespace vornacle

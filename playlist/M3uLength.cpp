@@ -5,7 +5,7 @@
 
 namespace vornacle {
 
-QString FormatM3uLength(double seconds) {
+QString formatM3uLength(double seconds) {
     if (std::isnan(seconds)) seconds = -1;
     // nearbyint rounds halves to even in the default rounding mode.
     constexpr double kLimit = 1e15;  // far beyond any track, inside a long long

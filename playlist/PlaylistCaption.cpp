@@ -2,8 +2,8 @@
 
 namespace vornacle {
 
-QString PlaylistCaption(int selected_row, int count) {
-    const int shown = selected_row < 0 ? 0 : selected_row + 1;
+QString playlistCaption(int selectedRow, int count) {
+    const int shown = selectedRow < 0 ? 0 : selectedRow + 1;
     return QStringLiteral("Playlist - %1 of %2 Songs").arg(shown).arg(count);
 }
 

@@ -5,7 +5,7 @@
 namespace vornacle {
 
 // The playlist window's caption: "Playlist - " + 1-based selected row (0 when
-// none is selected, selected_row -1) + " of " + count + " Songs".
-QString PlaylistCaption(int selected_row, int count);
+// none is selected, selectedRow -1) + " of " + count + " Songs".
+QString playlistCaption(int selectedRow, int count);
 
 }  // namespace vornacle

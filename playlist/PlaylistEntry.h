@@ -14,8 +14,8 @@ struct PlaylistEntry {
 
     QString title;     // shown in the "Title" column
     QString location;  // full path of a local file, or a URL beginning with HTTP:// or FTP://
-    int image_index = -1;
-    int state_index = -1;
+    int imageIndex = -1;
+    int stateIndex = -1;
 };
 
 }  // namespace vornacle

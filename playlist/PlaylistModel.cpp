@@ -7,16 +7,16 @@ namespace vornacle {
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PlaylistModel::Append(PlaylistEntry entry) {
-    const int row = Count();
+void PlaylistModel::append(PlaylistEntry entry) {
+    const int row = count();
     beginInsertRows({}, row, row);
     entries_.push_back(std::move(entry));
     endInsertRows();
 }
 
-void PlaylistModel::Append(std::vector<PlaylistEntry> entries) {
+void PlaylistModel::append(std::vector<PlaylistEntry> entries) {
     if (entries.empty()) return;
-    const int first = Count();
+    const int first = count();
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
     if (entries_.empty()) {
         entries_ = std::move(entries);
@@ -27,38 +27,38 @@ void PlaylistModel::Append(std::vector<PlaylistEntry> entries) {
     endInsertRows();
 }
 
-void PlaylistModel::Remove(int row, int count) {
+void PlaylistModel::remove(int row, int count) {
     const int first = std::max(row, 0);
-    const int last = std::min(row + count, Count()) - 1;
+    const int last = std::min(row + count, this->count()) - 1;
     if (first > last) return;
     beginRemoveRows({}, first, last);
     entries_.erase(entries_.begin() + first, entries_.begin() + last + 1);
     endRemoveRows();
 }
 
-void PlaylistModel::Clear() {
+void PlaylistModel::clear() {
     if (entries_.empty()) return;
     beginResetModel();
     entries_.clear();
     endResetModel();
 }
 
-void PlaylistModel::SetStateIndex(int row, int state_index) {
-    if (!IsRow(row) || entries_[static_cast<std::size_t>(row)].state_index == state_index) return;
-    entries_[static_cast<std::size_t>(row)].state_index = state_index;
+void PlaylistModel::setStateIndex(int row, int stateIndex) {
+    if (!isRow(row) || entries_[static_cast<std::size_t>(row)].stateIndex == stateIndex) return;
+    entries_[static_cast<std::size_t>(row)].stateIndex = stateIndex;
     const QModelIndex changed = index(row, kTitleColumn);
     emit dataChanged(changed, changed, {kStateIndexRole});
 }
 
-void PlaylistModel::SetImageIndex(int row, int image_index) {
-    if (!IsRow(row) || entries_[static_cast<std::size_t>(row)].image_index == image_index) return;
-    entries_[static_cast<std::size_t>(row)].image_index = image_index;
+void PlaylistModel::setImageIndex(int row, int imageIndex) {
+    if (!isRow(row) || entries_[static_cast<std::size_t>(row)].imageIndex == imageIndex) return;
+    entries_[static_cast<std::size_t>(row)].imageIndex = imageIndex;
     const QModelIndex changed = index(row, kTitleColumn);
     emit dataChanged(changed, changed, {kImageIndexRole, Qt::DecorationRole});
 }
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Count();
+    return parent.isValid() ? 0 : count();
 }
 
 int PlaylistModel::columnCount(const QModelIndex& parent) const {
@@ -66,7 +66,7 @@ int PlaylistModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !IsRow(index.row())) return {};
+    if (!index.isValid() || !isRow(index.row())) return {};
     const PlaylistEntry& entry = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
@@ -75,9 +75,9 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
         case kLocationRole:
             return entry.location;
         case kImageIndexRole:
-            return entry.image_index;
+            return entry.imageIndex;
         case kStateIndexRole:
-            return entry.state_index;
+            return entry.stateIndex;
         default:
             return {};
     }
@@ -91,8 +91,8 @@ QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 bool PlaylistModel::removeRows(int row, int count, const QModelIndex& parent) {
-    if (parent.isValid() || count <= 0 || row < 0 || row + count > Count()) return false;
-    Remove(row, count);
+    if (parent.isValid() || count <= 0 || row < 0 || row + count > this->count()) return false;
+    remove(row, count);
     return true;
 }
 

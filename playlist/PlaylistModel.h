@@ -25,22 +25,22 @@ public:
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return static_cast<int>(entries_.size()); }
     const PlaylistEntry& Entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
-    const std::vector<PlaylistEntry>& Entries() const { return entries_; }
+    const std::vector<PlaylistEntry>& entries() const { return entries_; }
 
-    void Append(PlaylistEntry entry);
-    void Append(std::vector<PlaylistEntry> entries);
+    void append(PlaylistEntry entry);
+    void append(std::vector<PlaylistEntry> entries);
     // Removes count rows from row on; out-of-range parts are ignored.
-    void Remove(int row, int count = 1);
-    void Clear();
+    void remove(int row, int count = 1);
+    void clear();
 
-    void SetStateIndex(int row, int state_index);
-    void SetImageIndex(int row, int image_index);
+    void setStateIndex(int row, int stateIndex);
+    void setImageIndex(int row, int imageIndex);
 
     // Emitted by LoadPlaylistFile after a file was read, also when it added
     // nothing: the playlist window refreshes its caption then.
-    void NotifyFileLoaded(int appended) { emit fileLoaded(appended); }
+    void notifyFileLoaded(int appended) { emit fileLoaded(appended); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,7 +53,7 @@ signals:
     void fileLoaded(int appended);
 
 private:
-    bool IsRow(int row) const { return row >= 0 && row < Count(); }
+    bool isRow(int row) const { return row >= 0 && row < count(); }
 
     std::vector<PlaylistEntry> entries_;
 };

@@ -35,34 +35,34 @@ private:
     bool shown_;
 };
 
-bool HasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
+bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
-QByteArray OneLine(QString text) {
+QByteArray oneLine(QString text) {
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     return text.toUtf8();
 }
 
 // A file the user made read-only is not replaced, although its folder would
 // let the rename do it. Checked for the effective user, as the file system does.
-bool IsReadOnlyFile(const QString& path) {
+bool isReadOnlyFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     return ::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
            ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
 }
 
-void ShowWriteError(QWidget* owner) {
-    Dialogs::Current().ShowMessage(owner, QStringLiteral("Write-Error"),
+void showWriteError(QWidget* owner) {
+    Dialogs::current().showMessage(owner, QStringLiteral("Write-Error"),
                                    QStringLiteral("Can't write the chosen file..."),
                                    MessageIcon::kError);
 }
 
 }  // namespace
 
-bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
+bool savePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
                       const SaveProgress& progress, QWidget* owner) {
     QSaveFile file(path);
-    if (IsReadOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
-        ShowWriteError(owner);
+    if (isReadOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
+        showWriteError(owner);
         return false;
     }
 
@@ -70,7 +70,7 @@ bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
     std::vector<const PlaylistEntry*> kept;
     std::vector<QString> kept_locations;
     for (const PlaylistEntry& entry : entries) {
-        if (HasLineBreak(entry.location) || !IsExistingFile(entry.location)) continue;
+        if (hasLineBreak(entry.location) || !isExistingFile(entry.location)) continue;
         kept.push_back(&entry);
         kept_locations.push_back(entry.location);
     }
@@ -81,9 +81,9 @@ bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const PlaylistEntry& entry = *kept[i];
         QByteArray lines = "#EXTINF:";
-        lines += FormatM3uLength(lengths.Take(i)).toLatin1();
+        lines += formatM3uLength(lengths.take(i)).toLatin1();
         lines += ',';
-        lines += OneLine(entry.title);
+        lines += oneLine(entry.title);
         lines += "\r\n";
         lines += entry.location.toUtf8();
         lines += "\r\n";
@@ -102,9 +102,9 @@ bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
     return true;
 }
 
-bool SavePlaylistFile(const QString& path, const PlaylistModel& model, const SaveProgress& progress,
+bool savePlaylistFile(const QString& path, const PlaylistModel& model, const SaveProgress& progress,
                       QWidget* owner) {
-    return SavePlaylistFile(path, model.Entries(), progress, owner);
+    return savePlaylistFile(path, model.entries(), progress, owner);
 }
 
 }  // namespace vornacle

@@ -34,10 +34,10 @@ using SaveProgress = std::function<void(const QString& text)>;
 // that throws PlaylistFileError and also leaves the old file as it was.
 // Shows the hourglass cursor while it works. The audio library must be
 // initialised for the lengths; without it every length is written as -001.
-bool SavePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
+bool savePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
                       const SaveProgress& progress = {}, QWidget* owner = nullptr);
 
-bool SavePlaylistFile(const QString& path, const PlaylistModel& model,
+bool savePlaylistFile(const QString& path, const PlaylistModel& model,
                       const SaveProgress& progress = {}, QWidget* owner = nullptr);
 
 }  // namespace vornacle

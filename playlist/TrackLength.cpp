@@ -12,7 +12,7 @@ constexpr double kUnknownSeconds = -1;
 
 }  // namespace
 
-double MeasureTrackSeconds(const QString& path) {
+double measureTrackSeconds(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const HSTREAM stream = BASS_StreamCreateFile(FALSE, name.constData(), 0, 0, 0);
     if (stream == 0) return kUnknownSeconds;

@@ -9,6 +9,6 @@ namespace vornacle {
 // length in bytes converted to seconds, and the stream freed again. A file
 // the library cannot open gives what its failure results convert to (-1).
 // The audio library must be initialised.
-double MeasureTrackSeconds(const QString& path);
+double measureTrackSeconds(const QString& path);
 
 }  // namespace vornacle

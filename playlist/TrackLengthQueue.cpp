@@ -15,7 +15,7 @@ TrackLengthQueue::TrackLengthQueue(std::vector<QString> paths)
     : paths_(std::move(paths)), seconds_(paths_.size()), measured_(paths_.size(), 0) {
     const std::size_t workers = std::min<std::size_t>(
         {kMaxWorkers, std::max(1u, std::thread::hardware_concurrency()), paths_.size()});
-    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back(&TrackLengthQueue::Work, this);
+    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back(&TrackLengthQueue::work, this);
 }
 
 TrackLengthQueue::~TrackLengthQueue() {
@@ -23,23 +23,23 @@ TrackLengthQueue::~TrackLengthQueue() {
     for (auto& worker : workers_) worker.join();
 }
 
-double TrackLengthQueue::Take(std::size_t index) {
+double TrackLengthQueue::take(std::size_t index) {
     std::unique_lock lock(mutex_);
-    measured_one_.wait(lock, [&] { return measured_[index] != 0; });
+    measuredOne_.wait(lock, [&] { return measured_[index] != 0; });
     return seconds_[index];
 }
 
-void TrackLengthQueue::Work() {
+void TrackLengthQueue::work() {
     for (;;) {
         const std::size_t index = next_++;
         if (index >= paths_.size() || stopping_) return;
-        const double seconds = MeasureTrackSeconds(paths_[index]);
+        const double seconds = measureTrackSeconds(paths_[index]);
         {
             std::lock_guard lock(mutex_);
             seconds_[index] = seconds;
             measured_[index] = 1;
         }
-        measured_one_.notify_all();
+        measuredOne_.notify_all();
     }
 }
 

@@ -22,10 +22,10 @@ public:
     TrackLengthQueue& operator=(const TrackLengthQueue&) = delete;
 
     // The length of paths[index] in seconds; waits until it is measured.
-    double Take(std::size_t index);
+    double take(std::size_t index);
 
 private:
-    void Work();
+    void work();
 
     const std::vector<QString> paths_;
     std::vector<double> seconds_;
@@ -33,7 +33,7 @@ private:
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
-    std::condition_variable measured_one_;
+    std::condition_variable measuredOne_;
     std::vector<std::thread> workers_;
 };
 

@@ -6,5 +6,5 @@ TForm5::TForm5(const std::function<void()>& addTrayIcon, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Configuration"));
-    if (vornacle::settings::ReadBool(QStringLiteral("Systray"), true) && addTrayIcon) addTrayIcon();
+    if (vornacle::settings::readBool(QStringLiteral("Systray"), true) && addTrayIcon) addTrayIcon();
 }

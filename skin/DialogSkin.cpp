@@ -35,11 +35,11 @@ void removeDialogShape(QWidget& window) {
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage) {
-    return ApplyDialogSkin(window, background, closeImage, ProgramFolder());
+bool applyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage) {
+    return applyDialogSkin(window, background, closeImage, programFolder());
 }
 
-bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
+bool applyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
                      const QString& programFolder) {
     // Everything is loaded before anything changes, so that a failure leaves the
     // window exactly as designed.
@@ -48,13 +48,13 @@ bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
     QPixmap closePicture;
     try {
         backgroundPicture = loadSkinPixmap(
-            ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.png")));
+            resolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.png")));
         mask = loadSkinImage(
-            ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.bmp")));
+            resolvePathIgnoringCase(programFolder, QStringLiteral("skins/stddialog.bmp")));
         closePicture =
-            loadSkinPixmap(ResolvePathIgnoringCase(programFolder, QStringLiteral("skins/x.png")));
+            loadSkinPixmap(resolvePathIgnoringCase(programFolder, QStringLiteral("skins/x.png")));
     } catch (const SkinPictureError&) {
-        ShowErrorBox(QString::fromLatin1(kDialogSkinError), &window);
+        showErrorBox(QString::fromLatin1(kDialogSkinError), &window);
         return false;
     }
     background.setPixmap(backgroundPicture);

@@ -27,8 +27,8 @@ void removeDialogShape(QWidget& window);
 // labels size themselves to their pictures. On a missing or unreadable file the
 // shared error box shows "Error loading dialog skin!", the window keeps its
 // plain look (no shape, frame kept) and false is returned.
-bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage);
-bool ApplyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
+bool applyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage);
+bool applyDialogSkin(QWidget& window, QLabel& background, QLabel& closeImage,
                      const QString& programFolder);
 
 }  // namespace vornacle

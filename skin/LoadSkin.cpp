@@ -23,7 +23,7 @@ constexpr const char* kStatePictures[kSkinStatePictureCount] = {
     "playdisplay.png", "pausedisplay.png", "stopdisplay.png"};
 
 QString skinFile(const SkinState& state, const QString& file) {
-    return ResolvePathIgnoringCase(state.folder, file);
+    return resolvePathIgnoringCase(state.folder, file);
 }
 
 // The pictures every skin must bring, in the order they are applied; throws
@@ -32,7 +32,7 @@ void applyRequiredPictures(SkinTarget& target) {
     SkinState& state = target.skinState();
     QWidget& window = target.skinWindow();
 
-    WindowShape shape = ShapeWindowFromMask(window, skinFile(state, state.name + ".png"),
+    WindowShape shape = shapeWindowFromMask(window, skinFile(state, state.name + ".png"),
                                             skinFile(state, state.name + ".bmp"));
     state.mask = std::move(shape.mask);
     state.background = std::move(shape.background);
@@ -73,7 +73,7 @@ void applyOptionalPictures(SkinTarget& target, const QString& programFolder) {
     for (int i = 0; i < kSkinStatePictureCount; ++i) {
         QPixmap picture = loadOptionalPixmap(skinFile(state, kStatePictures[i]));
         if (picture.isNull())
-            picture = loadOptionalPixmap(ResolvePathIgnoringCase(programFolder, kStatePictures[i]));
+            picture = loadOptionalPixmap(resolvePathIgnoringCase(programFolder, kStatePictures[i]));
         if (!picture.isNull()) target.setStatePicture(static_cast<SkinStatePicture>(i), picture);
     }
 }
@@ -84,11 +84,11 @@ void repaintAllWindows() {
 
 }  // namespace
 
-SkinLoadResult LoadSkin(SkinTarget& target, const QString& name) {
-    return LoadSkin(target, name, ProgramFolder());
+SkinLoadResult loadSkin(SkinTarget& target, const QString& name) {
+    return loadSkin(target, name, programFolder());
 }
 
-SkinLoadResult LoadSkin(SkinTarget& target, const QString& name, const QString& programFolder) {
+SkinLoadResult loadSkin(SkinTarget& target, const QString& name, const QString& programFolder) {
     SkinState& state = target.skinState();
     QWidget& window = target.skinWindow();
     const QString titleBefore = target.titleText();
@@ -96,10 +96,10 @@ SkinLoadResult LoadSkin(SkinTarget& target, const QString& name, const QString& 
     // Phase 1: parameters.
     target.setTitleText(QStringLiteral("Settings"));
     state.name = name;
-    state.folder = ResolvePathIgnoringCase(programFolder, "Skins/" + name) + '/';
-    if (!ReadSkinParameters(
-            target, ResolvePathIgnoringCase(programFolder, QStringLiteral("Skins.ini")), name)) {
-        ShowErrorBox(QString::fromLatin1(kSkinParameterError), &window);
+    state.folder = resolvePathIgnoringCase(programFolder, "Skins/" + name) + '/';
+    if (!readSkinParameters(
+            target, resolvePathIgnoringCase(programFolder, QStringLiteral("Skins.ini")), name)) {
+        showErrorBox(QString::fromLatin1(kSkinParameterError), &window);
         return SkinLoadResult::ParameterError;
     }
 
@@ -108,7 +108,7 @@ SkinLoadResult LoadSkin(SkinTarget& target, const QString& name, const QString& 
     try {
         applyRequiredPictures(target);
     } catch (const SkinPictureError&) {
-        ShowErrorBox(QString::fromLatin1(kSkinPictureError), &window);
+        showErrorBox(QString::fromLatin1(kSkinPictureError), &window);
         return SkinLoadResult::PictureError;
     }
     applyOptionalPictures(target, programFolder);
@@ -120,14 +120,14 @@ SkinLoadResult LoadSkin(SkinTarget& target, const QString& name, const QString& 
     return SkinLoadResult::Loaded;
 }
 
-QStringList ListSkins() { return ListSkins(ProgramFolder()); }
+QStringList listSkins() { return listSkins(programFolder()); }
 
-QStringList ListSkins(const QString& programFolder) {
+QStringList listSkins(const QString& programFolder) {
     const IniFile ini(
-        QFile::encodeName(ResolvePathIgnoringCase(programFolder, QStringLiteral("Skins.ini")))
+        QFile::encodeName(resolvePathIgnoringCase(programFolder, QStringLiteral("Skins.ini")))
             .toStdString());
     QStringList names;
-    for (const std::string& section : ini.ReadSections())
+    for (const std::string& section : ini.readSections())
         names.append(QString::fromStdString(section));
     return names;
 }

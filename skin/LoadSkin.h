@@ -48,12 +48,12 @@ inline constexpr char kDefaultSkinName[] = "evolution";
 // their previous pictures, and the window is not shown by the loader.
 //
 // Loading the same skin again rebuilds everything and changes nothing visible.
-SkinLoadResult LoadSkin(SkinTarget& target, const QString& name);
+SkinLoadResult loadSkin(SkinTarget& target, const QString& name);
 // The same with an explicit program folder (ending in '/'), for tools and tests.
-SkinLoadResult LoadSkin(SkinTarget& target, const QString& name, const QString& programFolder);
+SkinLoadResult loadSkin(SkinTarget& target, const QString& name, const QString& programFolder);
 
 // The section names of "Skins.ini", in file order; empty when it is missing.
-QStringList ListSkins();
-QStringList ListSkins(const QString& programFolder);
+QStringList listSkins();
+QStringList listSkins(const QString& programFolder);
 
 }  // namespace vornacle

@@ -7,15 +7,15 @@
 
 namespace vornacle {
 
-QVector<QPixmap> LoadMenuIcons(const QString& programFolder) {
+QVector<QPixmap> loadMenuIcons(const QString& programFolder) {
     QVector<QPixmap> icons;
-    const QImage strip(ResolvePathIgnoringCase(programFolder, QStringLiteral("menuicons.png")));
+    const QImage strip(resolvePathIgnoringCase(programFolder, QStringLiteral("menuicons.png")));
     if (strip.isNull()) return icons;
     for (int x = 0; x + kMenuIconSize <= strip.width(); x += kMenuIconSize)
         icons.append(QPixmap::fromImage(strip.copy(x, 0, kMenuIconSize, kMenuIconSize)));
     return icons;
 }
 
-QVector<QPixmap> LoadMenuIcons() { return LoadMenuIcons(ProgramFolder()); }
+QVector<QPixmap> loadMenuIcons() { return loadMenuIcons(programFolder()); }
 
 }  // namespace vornacle

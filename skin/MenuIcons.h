@@ -29,7 +29,7 @@ enum MenuIcon : int {
 inline constexpr int kMenuIconCount = 13;
 
 // Cuts the strip into its icons; empty when the file is missing or unreadable.
-QVector<QPixmap> LoadMenuIcons(const QString& programFolder);
-QVector<QPixmap> LoadMenuIcons();
+QVector<QPixmap> loadMenuIcons(const QString& programFolder);
+QVector<QPixmap> loadMenuIcons();
 
 }  // namespace vornacle

@@ -40,7 +40,7 @@ QFont menuBannerFont(int pixelSize) {
     return font;
 }
 
-void DrawMenuItemText(int left, QPainter& painter, const QString& text, const QRect& rect) {
+void drawMenuItemText(int left, QPainter& painter, const QString& text, const QRect& rect) {
     QRect textRect = rect;
     textRect.setLeft(left);
     painter.drawText(textRect,
@@ -49,7 +49,7 @@ void DrawMenuItemText(int left, QPainter& painter, const QString& text, const QR
                      text);
 }
 
-void DrawMenuBanner(QPainter& painter, const QString& text, int menuHeight) {
+void drawMenuBanner(QPainter& painter, const QString& text, int menuHeight) {
     const int startY = menuHeight >= kMenuBannerHeight ? kBannerTextY : menuHeight - 6;
     painter.save();
     painter.fillRect(QRect(0, 0, kMenuBannerWidth, menuHeight), kBannerGrey);
@@ -71,7 +71,7 @@ void DrawMenuBanner(QPainter& painter, const QString& text, int menuHeight) {
     painter.restore();
 }
 
-void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
+void drawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
                          const QString& text, const MenuItemLook& look) {
     const QPalette palette = QApplication::palette();
     painter.save();
@@ -100,7 +100,7 @@ void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap
     const QColor ink =
         palette.color(group, look.selected ? QPalette::HighlightedText : QPalette::WindowText);
     painter.setPen(ink);
-    DrawMenuItemText(kMenuTextLeft, painter, text, itemRect);
+    drawMenuItemText(kMenuTextLeft, painter, text, itemRect);
 
     if (look.hasSubmenu) {
         const int cx = itemRect.right() - 6;

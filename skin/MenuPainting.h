@@ -22,7 +22,7 @@ inline constexpr int kMenuBannerHeight = 150;
 
 // Draws `text` on one line, vertically centred in `rect` whose left edge is
 // moved to `left`, with the painter's current font and pen, without clipping.
-void DrawMenuItemText(int left, QPainter& painter, const QString& text, const QRect& rect);
+void drawMenuItemText(int left, QPainter& painter, const QString& text, const QRect& rect);
 
 // Fills the banner strip (0, 0)-(20, 150) with grey RGB(128,128,128) and writes
 // `text` in bold white, reading from bottom to top, starting at (2, 115). The
@@ -31,7 +31,7 @@ void DrawMenuItemText(int left, QPainter& painter, const QString& text, const QR
 // would run past the top. A menu of another height passes it: the strip then
 // covers the whole menu and a menu lower than 150 pixels starts the text near
 // its own bottom, so that short menus show their banner too.
-void DrawMenuBanner(QPainter& painter, const QString& text, int menuHeight = kMenuBannerHeight);
+void drawMenuBanner(QPainter& painter, const QString& text, int menuHeight = kMenuBannerHeight);
 
 // The banner font: "Tahoma" bold, or the installed font that replaces it.
 QFont menuBannerFont(int pixelSize);
@@ -47,7 +47,7 @@ struct MenuItemLook {
     bool checked = false;
     bool hasSubmenu = false;
 };
-void DrawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
+void drawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
                          const QString& text, const MenuItemLook& look);
 
 }  // namespace vornacle

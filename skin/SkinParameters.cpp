@@ -51,10 +51,10 @@ public:
         : ini_(QFile::encodeName(iniPath).toStdString()), section_(section.toStdString()) {}
 
     int integer(const char* key, int defaultValue) const {
-        return ini_.ReadInteger(section_, key, defaultValue);
+        return ini_.readInteger(section_, key, defaultValue);
     }
     QString text(const char* key, const char* defaultValue) const {
-        return QString::fromStdString(ini_.ReadString(section_, key, defaultValue));
+        return QString::fromStdString(ini_.readString(section_, key, defaultValue));
     }
 
 private:
@@ -78,7 +78,7 @@ QColor colorFromSkinNumber(int number) {
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
 
-bool ReadSkinParameters(SkinTarget& target, const QString& iniPath, const QString& name) {
+bool readSkinParameters(SkinTarget& target, const QString& iniPath, const QString& name) {
     if (!readableOrMissing(iniPath)) return false;
     const SectionReader ini(iniPath, name);
 

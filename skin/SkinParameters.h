@@ -19,7 +19,7 @@ inline constexpr int kDefaultSpectrumHeight = 40;
 // Integers are decimal or "0x"/"$" hexadecimal; a missing file, section, key or
 // a value that is not a number takes the default. Returns false, having
 // applied nothing, when the file exists but cannot be read.
-bool ReadSkinParameters(SkinTarget& target, const QString& iniPath, const QString& name);
+bool readSkinParameters(SkinTarget& target, const QString& iniPath, const QString& name);
 
 // "SongTitleBC": a colour number with red in the low byte, then green, blue.
 QColor colorFromSkinNumber(int number);

@@ -120,11 +120,11 @@ void SkinnedMenu::paintEvent(QPaintEvent* event) {
         look.hasSubmenu = action->menu() != nullptr;
         const QPixmap icon = action->icon().pixmap(QSize(16, 16));
         painter.setFont(action->font().resolve(font()));
-        DrawSkinnedMenuItem(painter, r, icon, action->text(), look);
+        drawSkinnedMenuItem(painter, r, icon, action->text(), look);
     }
     // The banner is painted after the last item, over the whole strip.
     painter.setFont(font());
-    DrawMenuBanner(painter, banner_, height());
+    drawMenuBanner(painter, banner_, height());
 }
 
 }  // namespace vornacle

@@ -5,7 +5,7 @@
 
 namespace vornacle {
 
-bool BeginWindowDrag(QWidget& window) {
+bool beginWindowDrag(QWidget& window) {
     QWidget* top = window.window();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWindow* handle = top->windowHandle();

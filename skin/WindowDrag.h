@@ -10,6 +10,6 @@ namespace vornacle {
 // button is released. Call it from a mouse-press handler. Returns false where
 // the platform cannot move windows (offscreen, or no native window yet); the
 // window's moveEvent reports the new place when the move ends.
-bool BeginWindowDrag(QWidget& window);
+bool beginWindowDrag(QWidget& window);
 
 }  // namespace vornacle

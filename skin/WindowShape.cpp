@@ -33,7 +33,7 @@ void makeFrameless(QWidget& window) {
         window.setWindowFlag(Qt::FramelessWindowHint, true);
 }
 
-WindowShape ShapeWindowFromMask(QWidget& window, const QString& backgroundFile,
+WindowShape shapeWindowFromMask(QWidget& window, const QString& backgroundFile,
                                 const QString& maskFile) {
     WindowShape shape;
     shape.mask = loadSkinImage(maskFile).convertToFormat(QImage::Format_RGB32);

@@ -42,7 +42,7 @@ struct WindowShape {
 // Makes `window` frameless, sizes it to the mask, sets the mask's region as its
 // shape and returns the pictures. The window draws `background` at (0, 0)
 // whenever it paints. Throws SkinPictureError (the window is then untouched).
-WindowShape ShapeWindowFromMask(QWidget& window, const QString& backgroundFile,
+WindowShape shapeWindowFromMask(QWidget& window, const QString& backgroundFile,
                                 const QString& maskFile);
 
 // Sets Qt::FramelessWindowHint unless it is set already (setting window flags

@@ -1,5 +1,5 @@
 // How quickly the engine makes sound, measured on what the capture device
-// wrote: from a double-click on a row (PlaybackEngine::list1dbl) to the first
+// wrote: from a double-click on a row (PlaybackEngine::playSelectedRow) to the first
 // audible sample of a local MP3, and the silence between one row's last sample
 // and the next row's first when a row ends by itself (auto-advance).
 //
@@ -73,7 +73,7 @@ void onEnd(HSYNC, DWORD, DWORD, void*) {
 struct Latency {
     QString label;
     std::vector<Clock::time_point> calls;
-    std::vector<double> callMs;  // time spent inside list1dbl
+    std::vector<double> callMs;  // time spent inside playSelectedRow
 };
 
 // Capture timeline of a device opened now: stamps around BASS_Init.
@@ -97,7 +97,8 @@ std::size_t frameAt(const CaptureClock& clock, Clock::time_point t, int rate) {
     return static_cast<std::size_t>(std::max(0.0, ms(t - clock.start)) * rate / 1000.0);
 }
 
-// The first double-click of this process on `file`: prints "cold <total ms> <inside list1dbl ms>".
+// The first double-click of this process on `file`: prints "cold <total ms> <inside playSelectedRow
+// ms>".
 int coldRun(const QString& file) {
     EngineHarness h;
     const QString capture = h.file(QStringLiteral("heard.wav"));
@@ -107,7 +108,7 @@ int coldRun(const QString& file) {
     h.rows.selectRow(0);
     pause(100);
     const Clock::time_point call = Clock::now();
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     const double inside = ms(Clock::now() - call);
     pause(300);
     BASS_Free();
@@ -119,7 +120,7 @@ int coldRun(const QString& file) {
     return 0;
 }
 
-// The library calls list1dbl makes to open a row, first use in this process:
+// The library calls playSelectedRow makes to open a row, first use in this process:
 // prints "calls <module trial ms> <stream ms> <play ms>".
 int coldCalls(const QString& file) {
     EngineHarness h;
@@ -194,17 +195,18 @@ int main(int argc, char** argv) {
         h.rows.rows.clear();
         h.addRow(QStringLiteral("bench"), files[f]);
         h.rows.selectRow(0);
-        h.engine.list1dbl();  // warm-up: the decoders' first use is measured by the cold runs
+        h.engine
+            .playSelectedRow();  // warm-up: the decoders' first use is measured by the cold runs
         pause(100);
-        h.engine.StopBtnClick();
+        h.engine.stop();
         for (int i = 0; i < runs; ++i) {
             pause(150);  // silence before the click
             const Clock::time_point call = Clock::now();
-            h.engine.list1dbl();
+            h.engine.playSelectedRow();
             latencies[f].calls.push_back(call);
             latencies[f].callMs.push_back(ms(Clock::now() - call));
             pause(150);
-            h.engine.StopBtnClick();
+            h.engine.stop();
         }
     }
 
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
     };
     pause(150);
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     EngineHarness::waitFor(
         [&] { return titlesShown.size() == advanceRows.size() && h.engine.currentChannel() == 0; },
         static_cast<int>(advanceRows.size()) * 1500 + 5000);
@@ -258,8 +260,8 @@ int main(int argc, char** argv) {
         }
         std::printf("  %s\n", qPrintable(l.label));
         report("    double-click to first sample heard", total);
-        report("      inside list1dbl (stop, open, start)", l.callMs);
-        report("      after list1dbl returned (mixer and device buffer)", output);
+        report("      inside playSelectedRow (stop, open, start)", l.callMs);
+        report("      after playSelectedRow returned (mixer and device buffer)", output);
     }
 
     const std::vector<HeardPart> parts = partsByPitch(heard, {440.0, 880.0});
@@ -287,8 +289,8 @@ int main(int argc, char** argv) {
         advanceRows.size(), rowsHeard.size());
     report("  gap heard", gaps);
     report("    last sample heard -> its notification (library thread)", endToNotice);
-    report("    notification -> TrackEnded running (UI thread)", noticeToUi);
-    report("    TrackEnded -> next row started (title shown)", uiToStarted);
+    report("    notification -> onTrackEnded running (UI thread)", noticeToUi);
+    report("    onTrackEnded -> next row started (title shown)", uiToStarted);
     report("    started -> its first sample heard", startedToHeard);
 
     // ---- first double-click of a fresh process
@@ -297,10 +299,10 @@ int main(int argc, char** argv) {
     std::printf("\nfirst double-click of a fresh process (3 s MP3)\n");
     if (cold.size() == 2) {
         report("  double-click to first sample heard", cold[0]);
-        report("    inside list1dbl (stop, open, start)", cold[1]);
+        report("    inside playSelectedRow (stop, open, start)", cold[1]);
     }
     if (calls.size() == 3) {
-        std::printf("  the library calls list1dbl makes, first use in a fresh process\n");
+        std::printf("  the library calls playSelectedRow makes, first use in a fresh process\n");
         report("    BASS_MusicLoad (module trial, fails on an MP3)", calls[0]);
         report("    BASS_StreamCreateFile", calls[1]);
         report("    BASS_ChannelPlay", calls[2]);

@@ -18,8 +18,8 @@ void Run(const std::string& command) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
-std::string MakePlaylist(const std::string& name, bool create_files) {
-    const std::string folder = DataFolder() + "/" + name;
+std::string makePlaylist(const std::string& name, bool create_files) {
+    const std::string folder = dataFolder() + "/" + name;
     const std::string playlist = folder + ".m3u";
     if (fs::exists(playlist)) return playlist;
     std::ofstream out(playlist + ".part", std::ios::binary);
@@ -42,7 +42,7 @@ std::string MakePlaylist(const std::string& name, bool create_files) {
 
 }  // namespace
 
-std::string DataFolder() {
+std::string dataFolder() {
     const char* configured = std::getenv("VORNACLE_BENCH_DATA");
     const std::string folder =
         configured && *configured ? configured : "/tmp/vornacle-bench-playlist";
@@ -50,16 +50,16 @@ std::string DataFolder() {
     return folder;
 }
 
-std::string PlaylistOfExistingFiles() { return MakePlaylist("existing", true); }
+std::string playlistOfExistingFiles() { return makePlaylist("existing", true); }
 
-std::string PlaylistOfMissingFiles() { return MakePlaylist("missing", false); }
+std::string playlistOfMissingFiles() { return makePlaylist("missing", false); }
 
-Mp3Set FiveMinuteMp3s(int count, int distinct_files) {
+Mp3Set fiveMinuteMp3s(int count, int distinct_files) {
     const std::string folder =
-        DataFolder() + "/mp3-" + std::to_string(count) + "-" + std::to_string(distinct_files);
-    const std::string source = DataFolder() + "/five-minutes.mp3";
+        dataFolder() + "/mp3-" + std::to_string(count) + "-" + std::to_string(distinct_files);
+    const std::string source = dataFolder() + "/five-minutes.mp3";
     if (!fs::exists(source)) {
-        const std::string wav = DataFolder() + "/five-minutes.wav";
+        const std::string wav = dataFolder() + "/five-minutes.wav";
         Run("sox -n -r 44100 -c 2 '" + wav + "' synth 300 sine 440 vol 0.3");
         Run("lame --quiet -b 128 --tt 'Five Minutes' --ta 'Vornacle Bench' --add-id3v2 '" + wav +
             "' '" + source + ".part'");
@@ -85,7 +85,7 @@ Mp3Set FiveMinuteMp3s(int count, int distinct_files) {
     return set;
 }
 
-void EvictFromPageCache(const std::vector<std::string>& files) {
+void evictFromPageCache(const std::vector<std::string>& files) {
     for (const auto& file : files) {
         const int fd = ::open(file.c_str(), O_RDONLY);
         if (fd < 0) continue;

@@ -7,13 +7,13 @@ namespace vornacle::bench {
 
 // The folder the benchmark's files are kept in between runs:
 // $VORNACLE_BENCH_DATA, else /tmp/vornacle-bench-playlist.
-std::string DataFolder();
+std::string dataFolder();
 
 // 100,000-entry M3U playlists: one whose locations are existing (empty)
 // files in 100 folders, one whose locations name files that do not exist.
 // Made once; returns the playlist's path.
-std::string PlaylistOfExistingFiles();
-std::string PlaylistOfMissingFiles();
+std::string playlistOfExistingFiles();
+std::string playlistOfMissingFiles();
 
 // count distinct paths to real 5-minute 128 kbit/s stereo MP3 files with an
 // ID3v2 tag: one file is encoded with lame, copied to distinct_files files
@@ -23,9 +23,9 @@ struct Mp3Set {
     std::vector<std::string> distinct_files;
     std::vector<std::string> paths;
 };
-Mp3Set FiveMinuteMp3s(int count, int distinct_files);
+Mp3Set fiveMinuteMp3s(int count, int distinct_files);
 
 // Drops the files' pages from the page cache, so the next read comes from disk.
-void EvictFromPageCache(const std::vector<std::string>& files);
+void evictFromPageCache(const std::vector<std::string>& files);
 
 }  // namespace vornacle::bench

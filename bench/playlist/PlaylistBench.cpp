@@ -22,7 +22,7 @@ namespace {
 
 // A report view as the playlist window shows it: "Title" 410 wide,
 // "Filename" hidden, uniform rows.
-std::unique_ptr<QTreeView> MakeReportView(PlaylistModel& model) {
+std::unique_ptr<QTreeView> makeReportView(PlaylistModel& model) {
     auto view = std::make_unique<QTreeView>();
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
@@ -34,7 +34,7 @@ std::unique_ptr<QTreeView> MakeReportView(PlaylistModel& model) {
     return view;
 }
 
-std::unique_ptr<QListView> MakeListView(PlaylistModel& model) {
+std::unique_ptr<QListView> makeListView(PlaylistModel& model) {
     auto view = std::make_unique<QListView>();
     view->setUniformItemSizes(true);
     view->setModel(&model);
@@ -46,20 +46,20 @@ std::unique_ptr<QListView> MakeListView(PlaylistModel& model) {
 // Range(0): 0 existing files, 1 missing files. Range(1): 0 tree, 1 list view.
 void BM_LoadPlaylist100k(benchmark::State& state) {
     const QString path = QString::fromStdString(
-        state.range(0) == 0 ? bench::PlaylistOfExistingFiles() : bench::PlaylistOfMissingFiles());
+        state.range(0) == 0 ? bench::playlistOfExistingFiles() : bench::playlistOfMissingFiles());
     for (auto _ : state) {
         state.PauseTiming();
         PlaylistModel model;
         std::unique_ptr<QAbstractItemView> view;
         if (state.range(1) == 0) {
-            view = MakeReportView(model);
+            view = makeReportView(model);
         } else {
-            view = MakeListView(model);
+            view = makeListView(model);
         }
         QApplication::processEvents();
         state.ResumeTiming();
 
-        const int appended = LoadPlaylistFile(path, model);
+        const int appended = loadPlaylistFile(path, model);
         view->scrollToBottom();         // lays out every row
         QApplication::processEvents();  // paints the view with its rows
         if (appended != 100000) state.SkipWithError("not all entries loaded");
@@ -83,13 +83,13 @@ BENCHMARK(BM_LoadPlaylist100k)
 // Range(1): 1 repaints a shown label with the please-wait text per entry, as
 // the information dialog does.
 void BM_SavePlaylist10k(benchmark::State& state) {
-    const bench::Mp3Set mp3s = bench::FiveMinuteMp3s(10000, 250);
+    const bench::Mp3Set mp3s = bench::fiveMinuteMp3s(10000, 250);
     std::vector<PlaylistEntry> entries;
     for (std::size_t i = 0; i < mp3s.paths.size(); ++i) {
         entries.push_back({QString("Vornacle Bench - Five Minutes %1").arg(i),
                            QString::fromStdString(mp3s.paths[i]), -1, -1});
     }
-    const QString target = QString::fromStdString(bench::DataFolder() + "/saved.m3u");
+    const QString target = QString::fromStdString(bench::dataFolder() + "/saved.m3u");
     QLabel label("Please wait");
     label.resize(339, 54);
     label.show();
@@ -103,10 +103,10 @@ void BM_SavePlaylist10k(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) == 1) {
             state.PauseTiming();
-            bench::EvictFromPageCache(mp3s.distinct_files);
+            bench::evictFromPageCache(mp3s.distinct_files);
             state.ResumeTiming();
         }
-        if (!SavePlaylistFile(target, entries, progress)) state.SkipWithError("save failed");
+        if (!savePlaylistFile(target, entries, progress)) state.SkipWithError("save failed");
     }
     QFile saved(target);
     saved.open(QIODevice::ReadOnly);

@@ -25,7 +25,7 @@ QString g_programFolder;
 void BM_LoadSkinEvolution(benchmark::State& state) {
     SkinTestWindow window;
     for (auto _ : state) {
-        if (LoadSkin(window, QString::fromLatin1(kDefaultSkinName), g_programFolder) !=
+        if (loadSkin(window, QString::fromLatin1(kDefaultSkinName), g_programFolder) !=
             SkinLoadResult::Loaded) {
             state.SkipWithError("evolution did not load");
             break;
@@ -37,14 +37,14 @@ BENCHMARK(BM_LoadSkinEvolution)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RegionFromEvolutionMask(benchmark::State& state) {
     const QImage mask =
-        loadSkinImage(ResolvePathIgnoringCase(g_programFolder, "Skins/evolution/evolution.bmp"));
+        loadSkinImage(resolvePathIgnoringCase(g_programFolder, "Skins/evolution/evolution.bmp"));
     for (auto _ : state) benchmark::DoNotOptimize(regionFromSkinMask(mask));
 }
 BENCHMARK(BM_RegionFromEvolutionMask)->Unit(benchmark::kMicrosecond);
 
 void reportRegionFigures(const QString& skin) {
     const QImage mask = loadSkinImage(
-        ResolvePathIgnoringCase(g_programFolder, "Skins/" + skin + '/' + skin + ".bmp"));
+        resolvePathIgnoringCase(g_programFolder, "Skins/" + skin + '/' + skin + ".bmp"));
     int changing = 0;
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 1; x < mask.width(); ++x) {
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     ScopedDialogs scoped(dialogs);
     g_programFolder = QCoreApplication::applicationDirPath() + "/../";
     if (!QDir(g_programFolder).exists(QStringLiteral("Skins.ini")))
-        g_programFolder = ProgramFolder();
-    for (const QString& skin : ListSkins(g_programFolder)) reportRegionFigures(skin);
+        g_programFolder = programFolder();
+    for (const QString& skin : listSkins(g_programFolder)) reportRegionFigures(skin);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -23,7 +23,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // The file's bytes; an empty text for a missing file, no value when the file
 // exists but cannot be read or is too large to be an INI file.
-std::optional<std::string> LoadFile(const std::string& path) {
+std::optional<std::string> loadFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::string();
@@ -57,7 +57,7 @@ std::optional<std::string> LoadFile(const std::string& path) {
     return result;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
@@ -73,7 +73,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // then renamed over it. A symbolic link is followed so the link stays. No
 // fsync: settings are written on every slider step, and the file systems in
 // use commit a file renamed over another before the rename.
-bool ReplaceFile(const std::string& path, std::string_view text) {
+bool replaceFile(const std::string& path, std::string_view text) {
     std::error_code error;
     fs::path target = fs::path(path);
     if (fs::is_symlink(target, error)) {
@@ -93,7 +93,7 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
     std::string temp = target.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, text) && ::fchmod(fd, mode) == 0;
+    const bool written = writeAll(fd, text) && ::fchmod(fd, mode) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -102,14 +102,14 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
     return true;
 }
 
-bool IsValidSectionName(std::string_view name) {
-    name = TrimBlanks(name);
+bool isValidSectionName(std::string_view name) {
+    name = trimBlanks(name);
     return !name.empty() && name.find_first_of("]\r\n", 0) == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
 }
 
-bool IsValidKeyName(std::string_view key) {
-    key = TrimBlanks(key);
+bool isValidKeyName(std::string_view key) {
+    key = trimBlanks(key);
     return !key.empty() && key.front() != '[' && key.front() != ';' &&
            key.find_first_of("=\r\n") == std::string_view::npos &&
            key.find('\0') == std::string_view::npos;
@@ -117,7 +117,7 @@ bool IsValidKeyName(std::string_view key) {
 
 // The value as it goes into the file: one line, quoted when reading it back
 // would otherwise strip blanks or quotes from it.
-std::string EncodeValue(std::string_view value) {
+std::string encodeValue(std::string_view value) {
     std::string line(value);
     for (char& c : line) {
         if (c == '\r' || c == '\n' || c == '\0') c = ' ';
@@ -138,21 +138,21 @@ struct WritePlace {
     bool file_ends_blank = true;  // no text, or a blank last line
 };
 
-WritePlace FindWritePlace(std::string_view text, std::string_view section, std::string_view key) {
+WritePlace findWritePlace(std::string_view text, std::string_view section, std::string_view key) {
     WritePlace place;
     bool in_first_match = false;
     bool in_any_match = false;
-    ForEachIniLine(text, [&](const IniLine& line) {
+    forEachIniLine(text, [&](const IniLine& line) {
         place.file_ends_blank = line.kind == IniLine::Kind::kBlank;
         if (line.kind == IniLine::Kind::kSection) {
-            in_any_match = EqualsIgnoringCase(line.name, section);
+            in_any_match = equalsIgnoringCase(line.name, section);
             in_first_match = in_any_match && !place.section_last_line;
             if (in_first_match) place.section_last_line = line;
             return true;
         }
         if (in_first_match && line.kind != IniLine::Kind::kBlank) place.section_last_line = line;
         if (in_any_match && line.kind == IniLine::Kind::kKeyValue &&
-            EqualsIgnoringCase(line.name, key)) {
+            equalsIgnoringCase(line.name, key)) {
             place.key_line = line;
             return false;
         }
@@ -165,14 +165,14 @@ WritePlace FindWritePlace(std::string_view text, std::string_view section, std::
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
-std::vector<std::string> IniFile::ReadSections() const {
+std::vector<std::string> IniFile::readSections() const {
     std::vector<std::string> names;
-    const auto text = LoadFile(path_);
+    const auto text = loadFile(path_);
     if (!text) return names;
-    ForEachIniLine(*text, [&](const IniLine& line) {
+    forEachIniLine(*text, [&](const IniLine& line) {
         if (line.kind != IniLine::Kind::kSection) return true;
         for (const auto& known : names) {
-            if (EqualsIgnoringCase(known, line.name)) return true;
+            if (equalsIgnoringCase(known, line.name)) return true;
         }
         names.emplace_back(line.name);
         return true;
@@ -180,17 +180,17 @@ std::vector<std::string> IniFile::ReadSections() const {
     return names;
 }
 
-std::vector<std::string> IniFile::ReadKeys(std::string_view section) const {
+std::vector<std::string> IniFile::readKeys(std::string_view section) const {
     std::vector<std::string> keys;
-    const auto text = LoadFile(path_);
+    const auto text = loadFile(path_);
     if (!text) return keys;
     bool in_section = false;
-    ForEachIniLine(*text, [&](const IniLine& line) {
+    forEachIniLine(*text, [&](const IniLine& line) {
         if (line.kind == IniLine::Kind::kSection) {
-            in_section = EqualsIgnoringCase(line.name, section);
+            in_section = equalsIgnoringCase(line.name, section);
         } else if (in_section && line.kind == IniLine::Kind::kKeyValue) {
             for (const auto& known : keys) {
-                if (EqualsIgnoringCase(known, line.name)) return true;
+                if (equalsIgnoringCase(known, line.name)) return true;
             }
             keys.emplace_back(line.name);
         }
@@ -199,54 +199,54 @@ std::vector<std::string> IniFile::ReadKeys(std::string_view section) const {
     return keys;
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                std::string_view default_value) const {
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
-    const auto text = LoadFile(path_);
-    if (!text) return std::string(default_value);
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    section = trimBlanks(section);
+    key = trimBlanks(key);
+    const auto text = loadFile(path_);
+    if (!text) return std::string(defaultValue);
     std::optional<std::string> found;
     bool in_section = false;
-    ForEachIniLine(*text, [&](const IniLine& line) {
+    forEachIniLine(*text, [&](const IniLine& line) {
         if (line.kind == IniLine::Kind::kSection) {
-            in_section = EqualsIgnoringCase(line.name, section);
+            in_section = equalsIgnoringCase(line.name, section);
         } else if (in_section && line.kind == IniLine::Kind::kKeyValue &&
-                   EqualsIgnoringCase(line.name, key)) {
+                   equalsIgnoringCase(line.name, key)) {
             found = std::string(line.value);
             return false;
         }
         return true;
     });
-    return found ? *found : std::string(default_value);
+    return found ? *found : std::string(defaultValue);
 }
 
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
-                                  std::int32_t default_value) const {
+std::int32_t IniFile::readInteger(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue) const {
     // A sentinel that no integer parses from: a missing key keeps the default.
-    const std::string text = ReadString(section, key, "\n");
-    return ParseIniInteger(text).value_or(default_value);
+    const std::string text = readString(section, key, "\n");
+    return parseIniInteger(text).value_or(defaultValue);
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    if (!IsValidSectionName(section) || !IsValidKeyName(key)) return false;
-    section = TrimBlanks(section);
-    key = TrimBlanks(key);
-    const auto text = LoadFile(path_);
+bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    if (!isValidSectionName(section) || !isValidKeyName(key)) return false;
+    section = trimBlanks(section);
+    key = trimBlanks(key);
+    const auto text = loadFile(path_);
     if (!text) return false;
 
-    const WritePlace place = FindWritePlace(*text, section, key);
+    const WritePlace place = findWritePlace(*text, section, key);
     std::string result;
     result.reserve(text->size() + section.size() + key.size() + value.size() + 16);
     if (place.key_line) {
         // Keep the key as spelled in the file; only its value changes.
         result.append(*text, 0, place.key_line->begin);
-        result.append(place.key_line->name).append("=").append(EncodeValue(value)).append(kLineEnd);
+        result.append(place.key_line->name).append("=").append(encodeValue(value)).append(kLineEnd);
         result.append(*text, place.key_line->next, std::string::npos);
     } else if (place.section_last_line) {
         const IniLine& last = *place.section_last_line;
         result.append(*text, 0, last.next);
         if (!last.has_line_end) result.append(kLineEnd);
-        result.append(key).append("=").append(EncodeValue(value)).append(kLineEnd);
+        result.append(key).append("=").append(encodeValue(value)).append(kLineEnd);
         result.append(*text, last.next, std::string::npos);
     } else {
         result = *text;
@@ -254,13 +254,13 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
             result.append(kLineEnd);
         if (!place.file_ends_blank) result.append(kLineEnd);  // a blank line between sections
         result.append("[").append(section).append("]").append(kLineEnd);
-        result.append(key).append("=").append(EncodeValue(value)).append(kLineEnd);
+        result.append(key).append("=").append(encodeValue(value)).append(kLineEnd);
     }
-    return ReplaceFile(path_, result);
+    return replaceFile(path_, result);
 }
 
-bool IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-    return WriteString(section, key, std::to_string(value));
+bool IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    return writeString(section, key, std::to_string(value));
 }
 
 }  // namespace vornacle

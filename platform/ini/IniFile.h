@@ -32,21 +32,21 @@ public:
 
     // Section names in file order, each listed once (the first spelling wins).
     // Empty when the file is missing or unreadable.
-    std::vector<std::string> ReadSections() const;
+    std::vector<std::string> readSections() const;
 
     // Key names of one section in file order, each listed once.
-    std::vector<std::string> ReadKeys(std::string_view section) const;
+    std::vector<std::string> readKeys(std::string_view section) const;
 
-    // The value of section/key, or default_value when the file, the section or
+    // The value of section/key, or defaultValue when the file, the section or
     // the key is missing. When a section appears more than once, the first
     // occurrence of the key in any of them counts.
-    std::string ReadString(std::string_view section, std::string_view key,
-                           std::string_view default_value) const;
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
 
     // The value parsed as an integer (decimal, "0x" or "$" hexadecimal), or
-    // default_value when it is missing or not a number.
-    std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                             std::int32_t default_value) const;
+    // defaultValue when it is missing or not a number.
+    std::int32_t readInteger(std::string_view section, std::string_view key,
+                             std::int32_t defaultValue) const;
 
     // Sets section/key to value: an existing line is rewritten in place, a new
     // key goes after the last line of its section, a new section is appended
@@ -56,10 +56,10 @@ public:
     // given. Returns false, leaving the file untouched, when the names are not
     // valid (empty, or containing "=", "]" or line breaks) or the file cannot
     // be read or replaced.
-    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    bool writeString(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes the integer in decimal.
-    bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    bool writeInteger(std::string_view section, std::string_view key, std::int32_t value);
 
 private:
     std::string path_;

@@ -11,6 +11,6 @@ namespace vornacle {
 // Blanks around the number are allowed. Hexadecimal covers the full 32 bits
 // (so "$FFFFFFFF" is -1); a decimal value must fit in 32 bits. Anything else
 // (empty, trailing junk, overflow) gives no value.
-std::optional<std::int32_t> ParseIniInteger(std::string_view text);
+std::optional<std::int32_t> parseIniInteger(std::string_view text);
 
 }  // namespace vornacle

@@ -4,11 +4,11 @@
 
 namespace vornacle {
 
-IniLine ClassifyIniLine(std::string_view text, std::size_t begin, std::size_t end) {
+IniLine classifyIniLine(std::string_view text, std::size_t begin, std::size_t end) {
     IniLine line;
     line.begin = begin;
     line.end = end;
-    const std::string_view content = TrimBlanks(text.substr(begin, end - begin));
+    const std::string_view content = trimBlanks(text.substr(begin, end - begin));
     if (content.empty()) {
         line.kind = IniLine::Kind::kBlank;
     } else if (content.front() == ';') {
@@ -19,12 +19,12 @@ IniLine ClassifyIniLine(std::string_view text, std::size_t begin, std::size_t en
         const std::size_t close = name.find(']');
         if (close != std::string_view::npos) name = name.substr(0, close);
         line.kind = IniLine::Kind::kSection;
-        line.name = TrimBlanks(name);
+        line.name = trimBlanks(name);
     } else if (const std::size_t equals = content.find('=');
                equals != std::string_view::npos && equals > 0) {
         line.kind = IniLine::Kind::kKeyValue;
-        line.name = TrimBlanks(content.substr(0, equals));
-        std::string_view value = TrimBlanks(content.substr(equals + 1));
+        line.name = trimBlanks(content.substr(0, equals));
+        std::string_view value = trimBlanks(content.substr(equals + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);

@@ -23,12 +23,12 @@ struct IniLine {
 // line; a UTF-8 byte order mark at the start is skipped) until visit returns
 // false. Works on any bytes, including NUL and invalid UTF-8.
 template <typename Visitor>
-void ForEachIniLine(std::string_view text, Visitor&& visit);
+void forEachIniLine(std::string_view text, Visitor&& visit);
 
-IniLine ClassifyIniLine(std::string_view text, std::size_t begin, std::size_t end);
+IniLine classifyIniLine(std::string_view text, std::size_t begin, std::size_t end);
 
 template <typename Visitor>
-void ForEachIniLine(std::string_view text, Visitor&& visit) {
+void forEachIniLine(std::string_view text, Visitor&& visit) {
     std::size_t pos = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos < text.size()) {
@@ -41,7 +41,7 @@ void ForEachIniLine(std::string_view text, Visitor&& visit) {
             next = end + 1;
             if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
         }
-        IniLine line = ClassifyIniLine(text, pos, end);
+        IniLine line = classifyIniLine(text, pos, end);
         line.next = next;
         line.has_line_end = next > end;
         if (!visit(line)) return;

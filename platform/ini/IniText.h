@@ -7,9 +7,9 @@ namespace vornacle {
 // Small text helpers shared by the INI reader and writer.
 
 // Strips spaces and tabs from both ends.
-std::string_view TrimBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
 
 // Compares two names ignoring ASCII letter case, as section and key names are.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace vornacle

@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kStartLimit = 60s;
 constexpr auto kExitLimit = 60s;
 
-bool OnPath(const char* tool) {
+bool onPath(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
@@ -105,7 +105,7 @@ public:
     };
 
     PlayerProcess(const PlayerSandbox& sandbox, const Options& options)
-        : log_(sandbox.Scratch("player.log")) {
+        : log_(sandbox.scratch("player.log")) {
         std::vector<std::string> environment;
         for (char** variable = environ; *variable; ++variable) {
             const std::string entry = *variable;
@@ -115,7 +115,7 @@ public:
             environment.push_back(entry);
         skip:;
         }
-        environment.push_back("XDG_CONFIG_HOME=" + sandbox.ConfigHome());
+        environment.push_back("XDG_CONFIG_HOME=" + sandbox.configHome());
         environment.push_back("VORNACLE_AUDIO_DEVICE=null");
         if (options.display.empty())
             environment.push_back("QT_QPA_PLATFORM=offscreen");
@@ -125,7 +125,7 @@ public:
         std::vector<char*> envp;
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
-        const std::string executable = sandbox.File("vornacle");
+        const std::string executable = sandbox.file("vornacle");
 
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -196,12 +196,12 @@ private:
     std::optional<int> status_;
 };
 
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void ExpectCleanExit(PlayerProcess& player) {
+void expectCleanExit(PlayerProcess& player) {
     const std::optional<int> status = player.WaitForExit();
     ASSERT_TRUE(status.has_value()) << "the player did not end\n" << player.Log();
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "\n"
@@ -212,12 +212,12 @@ void ExpectCleanExit(PlayerProcess& player) {
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        sandbox_.InstallExecutable();
-        expected_ = WriteMixedDefaultPlaylist(sandbox_);
+        sandbox_.installExecutable();
+        expected_ = writeMixedDefaultPlaylist(sandbox_);
     }
 
     // The Xvfb cases need the X server and xdotool.
-    bool HasXTools() const { return OnPath("Xvfb") && OnPath("xdotool"); }
+    bool HasXTools() const { return onPath("Xvfb") && onPath("xdotool"); }
 
     PlayerSandbox sandbox_;
     std::string expected_;
@@ -230,13 +230,13 @@ class EndToEndSignal : public EndToEnd, public ::testing::WithParamInterface<int
 TEST_P(EndToEndSignal, ClosesTheMainWindowWritesThePlaylistBackAndExitsZero) {
     PlayerProcess player(sandbox_, {});
     ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
-    const std::string settings = ReadFile(sandbox_.SettingsPath());
+    const std::string settings = readFile(sandbox_.settingsPath());
 
     player.Signal(GetParam());
 
-    ExpectCleanExit(player);
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected_);
-    EXPECT_EQ(ReadFile(sandbox_.SettingsPath()), settings) << "shutdown writes no setting";
+    expectCleanExit(player);
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), expected_);
+    EXPECT_EQ(readFile(sandbox_.settingsPath()), settings) << "shutdown writes no setting";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -257,8 +257,8 @@ TEST_F(EndToEnd, CtrlXOnTheMainWindowExitsAndWritesThePlaylistBack) {
 
     ASSERT_TRUE(x.Xdotool("windowfocus --sync " + id + " key ctrl+x"));
 
-    ExpectCleanExit(player);
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected_);
+    expectCleanExit(player);
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), expected_);
 }
 
 // The folder cannot be written: the player says so in the "Write-Error" box,
@@ -267,8 +267,8 @@ TEST_F(EndToEnd, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
     if (!HasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
     Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
-    const std::string previous = sandbox_.Read("playlist.m3u");
-    ::chmod(sandbox_.ProgramFolder().c_str(), 0555);
+    const std::string previous = sandbox_.read("playlist.m3u");
+    ::chmod(sandbox_.programFolder().c_str(), 0555);
     PlayerProcess player(sandbox_, {.display = x.display(), .file_permissions_bind = true});
     ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
 
@@ -279,9 +279,9 @@ TEST_F(EndToEnd, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
     const std::string id = box->substr(0, box->find('\n'));
     ASSERT_TRUE(x.Xdotool("windowfocus --sync " + id + " key Return"));
 
-    ExpectCleanExit(player);
-    ::chmod(sandbox_.ProgramFolder().c_str(), 0755);
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
+    expectCleanExit(player);
+    ::chmod(sandbox_.programFolder().c_str(), 0755);
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
 }
 
 }  // namespace

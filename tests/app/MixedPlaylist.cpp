@@ -6,19 +6,19 @@
 
 namespace vornacle::test {
 
-std::string WriteMixedDefaultPlaylist(const PlayerSandbox& sandbox) {
-    WriteToneWav(sandbox.File("two.wav"), 2.0);
-    WriteToneWav(sandbox.File("three.wav"), 3.0);
-    if (!EncodeMp3(sandbox.File("three.wav"), sandbox.File("three.mp3")))
+std::string writeMixedDefaultPlaylist(const PlayerSandbox& sandbox) {
+    writeToneWav(sandbox.file("two.wav"), 2.0);
+    writeToneWav(sandbox.file("three.wav"), 3.0);
+    if (!encodeMp3(sandbox.file("three.wav"), sandbox.file("three.mp3")))
         throw std::runtime_error("lame could not encode the MP3 fixture");
-    sandbox.Write("playlist.m3u", "#EXTM3U\n#EXTINF:9,Two, with a comma\n" +
-                                      sandbox.File("two.wav") +
+    sandbox.write("playlist.m3u", "#EXTM3U\n#EXTINF:9,Two, with a comma\n" +
+                                      sandbox.file("two.wav") +
                                       "\n#EXTINF:100,Radio\nhttp://radio.example/stream\n"
                                       "#extinf:5,Gone\n" +
-                                      sandbox.File("gone.mp3") + "\n#EXTINF:1,Three\n" +
-                                      sandbox.File("three.mp3") + "\n");
-    return "#EXTM3U\r\n#EXTINF:002,Two, with a comma\r\n" + sandbox.File("two.wav") +
-           "\r\n#EXTINF:003,Three\r\n" + sandbox.File("three.mp3") + "\r\n";
+                                      sandbox.file("gone.mp3") + "\n#EXTINF:1,Three\n" +
+                                      sandbox.file("three.mp3") + "\n");
+    return "#EXTM3U\r\n#EXTINF:002,Two, with a comma\r\n" + sandbox.file("two.wav") +
+           "\r\n#EXTINF:003,Three\r\n" + sandbox.file("three.mp3") + "\r\n";
 }
 
 }  // namespace vornacle::test

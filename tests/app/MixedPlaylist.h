@@ -11,6 +11,6 @@ namespace vornacle::test {
 // (behind a lower-case "#extinf:") and a 3 s MP3, each with a wrong length.
 // Returns the file the player must write back: the two real tracks with
 // their measured lengths, CR LF line ends, nothing else.
-std::string WriteMixedDefaultPlaylist(const PlayerSandbox& sandbox);
+std::string writeMixedDefaultPlaylist(const PlayerSandbox& sandbox);
 
 }  // namespace vornacle::test

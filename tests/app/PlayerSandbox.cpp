@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace vornacle::test {
 namespace {
 
-fs::path FromEnvironment(const char* name) {
+fs::path fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value)
         throw std::runtime_error(std::string(name) + " is not set (run through ctest)");
@@ -19,34 +19,34 @@ fs::path FromEnvironment(const char* name) {
 }  // namespace
 
 PlayerSandbox::PlayerSandbox() {
-    fs::create_directories(ConfigHome());
-    fs::copy(FromEnvironment("VORNACLE_SOURCE_DIR") / "data", ProgramFolder(),
+    fs::create_directories(configHome());
+    fs::copy(fromEnvironment("VORNACLE_SOURCE_DIR") / "data", programFolder(),
              fs::copy_options::recursive);
-    fs::remove(File("CMakeLists.txt"));
+    fs::remove(file("CMakeLists.txt"));
 }
 
-void PlayerSandbox::Write(const std::string& name, const std::string& bytes) const {
-    root_.Write("program/" + name, bytes);
+void PlayerSandbox::write(const std::string& name, const std::string& bytes) const {
+    root_.write("program/" + name, bytes);
 }
 
-std::string PlayerSandbox::Read(const std::string& name) const {
-    return root_.Read("program/" + name);
+std::string PlayerSandbox::read(const std::string& name) const {
+    return root_.read("program/" + name);
 }
 
-void PlayerSandbox::WriteSettings(const std::string& text) const {
-    fs::create_directories(fs::path(SettingsPath()).parent_path());
-    root_.Write("config/Kestrune/Vornacle.ini", text);
+void PlayerSandbox::writeSettings(const std::string& text) const {
+    fs::create_directories(fs::path(settingsPath()).parent_path());
+    root_.write("config/Kestrune/Vornacle.ini", text);
 }
 
-std::string PlayerSandbox::InstallExecutable() const {
-    const fs::path build = FromEnvironment("VORNACLE_BUILD_DIR");
-    fs::copy_file(build / "vornacle", File("vornacle"), fs::copy_options::overwrite_existing);
+std::string PlayerSandbox::installExecutable() const {
+    const fs::path build = fromEnvironment("VORNACLE_BUILD_DIR");
+    fs::copy_file(build / "vornacle", file("vornacle"), fs::copy_options::overwrite_existing);
     for (const fs::directory_entry& entry : fs::directory_iterator(build)) {
         if (entry.path().extension() == ".so")
-            fs::copy_file(entry.path(), File(entry.path().filename().string()),
+            fs::copy_file(entry.path(), file(entry.path().filename().string()),
                           fs::copy_options::overwrite_existing);
     }
-    return File("vornacle");
+    return file("vornacle");
 }
 
 }  // namespace vornacle::test

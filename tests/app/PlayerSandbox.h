@@ -14,23 +14,23 @@ public:
     PlayerSandbox();
 
     // The program folder, ending in "/".
-    std::string ProgramFolder() const { return root_.File("program/"); }
-    std::string ConfigHome() const { return root_.File("config"); }
+    std::string programFolder() const { return root_.file("program/"); }
+    std::string configHome() const { return root_.file("config"); }
     // A file in the program folder.
-    std::string File(const std::string& name) const { return ProgramFolder() + name; }
+    std::string file(const std::string& name) const { return programFolder() + name; }
 
     // A file beside the two folders, for whatever a test keeps outside them.
-    std::string Scratch(const std::string& name) const { return root_.File(name); }
+    std::string scratch(const std::string& name) const { return root_.file(name); }
 
-    void Write(const std::string& name, const std::string& bytes) const;
-    std::string Read(const std::string& name) const;
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
     // Replaces the settings file ($XDG_CONFIG_HOME/Kestrune/Vornacle.ini).
-    void WriteSettings(const std::string& text) const;
-    std::string SettingsPath() const { return ConfigHome() + "/Kestrune/Vornacle.ini"; }
+    void writeSettings(const std::string& text) const;
+    std::string settingsPath() const { return configHome() + "/Kestrune/Vornacle.ini"; }
 
     // Copies the built executable and its shared libraries (from
     // VORNACLE_BUILD_DIR) into the program folder; returns the executable.
-    std::string InstallExecutable() const;
+    std::string installExecutable() const;
 
 private:
     TempFolder root_;

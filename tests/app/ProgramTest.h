@@ -16,19 +16,19 @@ namespace vornacle::test {
 // ScriptedDialogs that records it.
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : dialogs_scope_(dialogs_) {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(sandbox_.ConfigHome()));
-        SetProgramFolder(QString::fromStdString(sandbox_.ProgramFolder()));
+    ProgramTest() : dialogsScope_(dialogs_) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(sandbox_.configHome()));
+        setProgramFolder(QString::fromStdString(sandbox_.programFolder()));
     }
-    ~ProgramTest() override { SetProgramFolder(QString()); }
+    ~ProgramTest() override { setProgramFolder(QString()); }
 
-    QString ProgramFile(const std::string& name) const {
-        return QString::fromStdString(sandbox_.File(name));
+    QString programFile(const std::string& name) const {
+        return QString::fromStdString(sandbox_.file(name));
     }
 
     PlayerSandbox sandbox_;
     ScriptedDialogs dialogs_;
-    ScopedDialogs dialogs_scope_;
+    ScopedDialogs dialogsScope_;
 };
 
 }  // namespace vornacle::test

@@ -55,7 +55,7 @@ private:
 // past that fails as on a full disk (SIGXFSZ is ignored for the time).
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) : previous_signal_(::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal_(::signal(SIGXFSZ, SIG_IGN)) {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
@@ -63,7 +63,7 @@ public:
     }
     ~FileSizeLimit() {
         ::setrlimit(RLIMIT_FSIZE, &previous_);
-        ::signal(SIGXFSZ, previous_signal_);
+        ::signal(SIGXFSZ, previousSignal_);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -71,13 +71,13 @@ public:
 
 private:
     rlimit previous_{};
-    sighandler_t previous_signal_;
+    sighandler_t previousSignal_;
     bool ok_ = false;
 };
 
 class Shutdown : public test::ProgramTest {
 protected:
-    std::string WriteDefaultPlaylist() { return test::WriteMixedDefaultPlaylist(sandbox_); }
+    std::string WriteDefaultPlaylist() { return test::writeMixedDefaultPlaylist(sandbox_); }
 
     static QLabel& DialogText(Program& program) {
         auto* label = program.dialog1().findChild<QLabel*>(QStringLiteral("dlgtext"));
@@ -87,7 +87,7 @@ protected:
 
     static void PlayFirstRow(Program& program) {
         program.form2().selectRow(0);
-        program.form2().engine().PlaybtnClick();
+        program.form2().engine().play();
         ASSERT_TRUE(program.form2().engine().isPlaying());
         ASSERT_TRUE(program.form1().timers().isRunning(TimerId::Position));
     }
@@ -107,11 +107,11 @@ protected:
 TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
     const std::string expected = WriteDefaultPlaylist();
     Program program{QString()};
-    ASSERT_EQ(program.form2().model().Count(), 4);
+    ASSERT_EQ(program.form2().model().count(), 4);
     PlayFirstRow(program);
     PaintedTexts painted(DialogText(program));
 
-    program.Exit1Click();
+    program.quit();
 
     EXPECT_EQ(painted.Sequence(),
               (QStringList{"Removing tray icon, please wait...", "Stopping timers, please wait...",
@@ -119,8 +119,8 @@ TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
     EXPECT_GE(painted.texts().count("Saving playlist, please wait..."), 2)
         << "painted after each entry written";
     ExpectShutDown(program);
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
-    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), expected);
+    EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 // The window manager's close and SIGTERM close the main window directly: the
@@ -136,29 +136,29 @@ TEST_F(Shutdown, ClosingTheMainWindowRunsTheSameStepsWithTheDialogHidden) {
     EXPECT_TRUE(painted.texts().isEmpty()) << "nothing shows the hidden dialog";
     EXPECT_EQ(program.dialog1().text(), "Saving playlist, please wait...");
     ExpectShutDown(program);
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), expected);
-    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), expected);
+    EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
     WriteDefaultPlaylist();
-    const std::string previous = sandbox_.Read("playlist.m3u");
+    const std::string previous = sandbox_.read("playlist.m3u");
     Program program{QString()};
-    ::chmod(sandbox_.ProgramFolder().c_str(), 0555);
+    ::chmod(sandbox_.programFolder().c_str(), 0555);
     {
         test::AsOrdinaryUser user;
         ASSERT_TRUE(user.ok());
-        program.Exit1Click();
+        program.quit();
     }
-    ::chmod(sandbox_.ProgramFolder().c_str(), 0755);
+    ::chmod(sandbox_.programFolder().c_str(), 0755);
 
-    const auto messages = dialogs_.Messages();
+    const auto messages = dialogs_.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Write-Error");
     EXPECT_EQ(messages[0].text, "Can't write the chosen file...");
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
     const QStringList playlists =
-        QDir(QString::fromStdString(sandbox_.ProgramFolder()))
+        QDir(QString::fromStdString(sandbox_.programFolder()))
             .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
     ExpectShutDown(program);
@@ -168,22 +168,22 @@ TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
 // box; the previous playlist stays whole and the windows still go.
 TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
     WriteDefaultPlaylist();
-    const std::string previous = sandbox_.Read("playlist.m3u");
+    const std::string previous = sandbox_.read("playlist.m3u");
     Program program{QString()};
     {
         FileSizeLimit limit(32);
         ASSERT_TRUE(limit.ok());
-        program.Exit1Click();
+        program.quit();
     }
 
-    const auto messages = dialogs_.Messages();
+    const auto messages = dialogs_.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Error");
     EXPECT_TRUE(messages[0].text.startsWith("Error stopping timers!\r\n(BASS error code: "))
         << messages[0].text.toStdString();
-    EXPECT_EQ(sandbox_.Read("playlist.m3u"), previous);
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
     const QStringList playlists =
-        QDir(QString::fromStdString(sandbox_.ProgramFolder()))
+        QDir(QString::fromStdString(sandbox_.programFolder()))
             .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
     EXPECT_FALSE(program.form1().isVisible());

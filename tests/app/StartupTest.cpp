@@ -34,13 +34,13 @@ struct Restored {
     int volume;
 };
 
-Restored RestoredOf(Program& program) {
+Restored restoredOf(Program& program) {
     TForm1& form1 = program.form1();
     return {form1.x(), form1.y(), form1.Sayontop2()->isChecked(), form1.SliderVol()->value()};
 }
 
-void ExpectRestored(Program& program, const Restored& expected, const std::string& context) {
-    const Restored got = RestoredOf(program);
+void expectRestored(Program& program, const Restored& expected, const std::string& context) {
+    const Restored got = restoredOf(program);
     EXPECT_EQ(got.left, expected.left) << context;
     EXPECT_EQ(got.top, expected.top) << context;
     EXPECT_EQ(got.onTop, expected.onTop) << context;
@@ -73,7 +73,7 @@ TEST_F(Startup, FirstRunCreatesTheWindowsInOrderWithTheDesignedDefaults) {
     TForm1& form1 = program.form1();
     EXPECT_EQ(form1.skinName(), "evolution");
     EXPECT_EQ(form1.skinState().name, "evolution") << "the skin was loaded";
-    ExpectRestored(program, {11, 11, false, 0}, "first run");
+    expectRestored(program, {11, 11, false, 0}, "first run");
     EXPECT_FALSE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form1.STitle()->text(), "Ready");
     EXPECT_EQ(form1.windowTitle(), "Ready");
@@ -82,60 +82,60 @@ TEST_F(Startup, FirstRunCreatesTheWindowsInOrderWithTheDesignedDefaults) {
     EXPECT_FALSE(program.dialog1().isVisible());
 
     // Without "playlist.m3u" the list is empty and its caption says so.
-    EXPECT_EQ(program.form2().model().Count(), 0);
+    EXPECT_EQ(program.form2().model().count(), 0);
     EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs");
     // The start-up sound is the current channel and plays.
     const quint32 intro = program.form2().engine().currentChannel();
     EXPECT_NE(intro, 0u);
     EXPECT_EQ(BASS_ChannelIsActive(intro), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
     // The settings file is created on first use; nothing went wrong enough to say so.
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(sandbox_.SettingsPath())));
-    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(sandbox_.settingsPath())));
+    EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(Startup, RestoresStoredSettingsAndAppendsTheCommandLineFileAfterThePlaylist) {
-    test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
-    test::WriteToneWav(sandbox_.File("two.wav"), 2.0);
-    test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
-    sandbox_.Write("playlist.m3u", "#EXTM3U\r\n#EXTINF:001,One\r\n" + sandbox_.File("one.wav") +
-                                       "\r\n#EXTINF:002,Two\r\n" + sandbox_.File("two.wav") +
+    test::writeToneWav(sandbox_.file("one.wav"), 1.0);
+    test::writeToneWav(sandbox_.file("two.wav"), 2.0);
+    test::writeToneWav(sandbox_.file("extra.wav"), 1.0);
+    sandbox_.write("playlist.m3u", "#EXTM3U\r\n#EXTINF:001,One\r\n" + sandbox_.file("one.wav") +
+                                       "\r\n#EXTINF:002,Two\r\n" + sandbox_.file("two.wav") +
                                        "\r\n");
-    sandbox_.WriteSettings(
+    sandbox_.writeSettings(
         "[Vornacle]\r\nSkinName=pebble\r\nOnTop=1\r\nMainTop=120\r\nMainLeft=340\r\nVolume="
         "150\r\n");
 
-    Program program(ProgramFile("extra.wav"));
+    Program program(programFile("extra.wav"));
 
     TForm1& form1 = program.form1();
     EXPECT_EQ(form1.skinState().name, "pebble");
-    ExpectRestored(program, {340, 120, true, 150}, "stored settings");
+    expectRestored(program, {340, 120, true, 150}, "stored settings");
     EXPECT_TRUE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form1.STitle()->text(), "Ready") << "\"Ready\" follows the volume's own text";
 
     const PlaylistModel& model = program.form2().model();
-    ASSERT_EQ(model.Count(), 3);
+    ASSERT_EQ(model.count(), 3);
     EXPECT_EQ(model.Entry(0).title, "One");
     EXPECT_EQ(model.Entry(1).title, "Two");
-    EXPECT_EQ(model.Entry(2).location, ProgramFile("extra.wav"));
+    EXPECT_EQ(model.Entry(2).location, programFile("extra.wav"));
     // The caption counts what the playlist file brought; the command-line file
     // is appended after it without a refresh.
     EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 2 Songs");
-    EXPECT_TRUE(dialogs_.Messages().empty());
+    EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFile) {
-    test::WriteToneWav(sandbox_.File("extra.wav"), 1.0);
-    sandbox_.WriteSettings("[Vornacle]\r\nVolume=77\r\n");
+    test::writeToneWav(sandbox_.file("extra.wav"), 1.0);
+    sandbox_.writeSettings("[Vornacle]\r\nVolume=77\r\n");
 
-    Program program(ProgramFile("extra.wav"));
+    Program program(programFile("extra.wav"));
 
     EXPECT_EQ(program.form1().SliderVol()->value(), 77);
-    ASSERT_EQ(program.form2().model().Count(), 1);
-    EXPECT_EQ(program.form2().model().Entry(0).location, ProgramFile("extra.wav"));
+    ASSERT_EQ(program.form2().model().count(), 1);
+    EXPECT_EQ(program.form2().model().Entry(0).location, programFile("extra.wav"));
     EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs")
         << "refreshed although nothing was read";
     EXPECT_EQ(program.form1().STitle()->text(), "Ready");
-    EXPECT_TRUE(dialogs_.Messages().empty()) << "a missing default playlist is no error";
+    EXPECT_TRUE(dialogs_.messages().empty()) << "a missing default playlist is no error";
 }
 
 // No output device: the user is told, and the player still comes up with its
@@ -143,26 +143,26 @@ TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFi
 TEST_F(Startup, AudioFailureIsReportedAndStartupGoesOn) {
     const QByteArray device = qgetenv("VORNACLE_AUDIO_DEVICE");
     qputenv("VORNACLE_AUDIO_DEVICE",
-            "capture:" + QByteArray::fromStdString(sandbox_.Scratch("no-folder/out.wav")));
-    test::WriteToneWav(sandbox_.File("one.wav"), 1.0);
-    sandbox_.Write("playlist.m3u", "#EXTINF:001,One\r\n" + sandbox_.File("one.wav") + "\r\n");
-    sandbox_.WriteSettings("[Vornacle]\r\nVolume=30\r\n");
+            "capture:" + QByteArray::fromStdString(sandbox_.scratch("no-folder/out.wav")));
+    test::writeToneWav(sandbox_.file("one.wav"), 1.0);
+    sandbox_.write("playlist.m3u", "#EXTINF:001,One\r\n" + sandbox_.file("one.wav") + "\r\n");
+    sandbox_.writeSettings("[Vornacle]\r\nVolume=30\r\n");
     {
         Program program{QString()};
 
         EXPECT_FALSE(program.form2().audioStarted());
-        const auto messages = dialogs_.Messages();
+        const auto messages = dialogs_.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].caption, "Error");
         EXPECT_EQ(messages[0].text,
                   QStringLiteral("Can't initialize digital sound system\r\n(BASS error code: %1)")
                       .arg(BASS_ERROR_DRIVER));
-        EXPECT_EQ(program.form2().model().Count(), 1);
+        EXPECT_EQ(program.form2().model().count(), 1);
         EXPECT_EQ(program.form1().SliderVol()->value(), 30);
         EXPECT_EQ(program.form1().STitle()->text(), "Ready");
 
-        program.Exit1Click();
-        EXPECT_EQ(dialogs_.Messages().size(), 1u)
+        program.quit();
+        EXPECT_EQ(dialogs_.messages().size(), 1u)
             << "shutdown went through without a further error";
         EXPECT_FALSE(program.form1().isVisible());
     }
@@ -190,11 +190,11 @@ TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
         {"volume out of range", "Volume=999\r\nMainLeft=-40\r\n", {-40, 11, false, 200}},
     };
     for (const Case& c : cases) {
-        sandbox_.WriteSettings("[Vornacle]\r\n" + c.ini);
+        sandbox_.writeSettings("[Vornacle]\r\n" + c.ini);
         Program program{QString()};
-        ExpectRestored(program, c.expected, c.name);
+        expectRestored(program, c.expected, c.name);
         EXPECT_EQ(program.form1().STitle()->text(), "Ready") << c.name;
-        EXPECT_TRUE(dialogs_.Messages().empty()) << c.name;
+        EXPECT_TRUE(dialogs_.messages().empty()) << c.name;
     }
 }
 

@@ -14,7 +14,7 @@ using namespace vornacle::test;
 
 namespace {
 
-void FreeOnEnd(HSYNC, DWORD channel, DWORD, void*) { BASS_StreamFree(channel); }
+void freeOnEnd(HSYNC, DWORD channel, DWORD, void*) { BASS_StreamFree(channel); }
 
 TEST(ConcurrencyTest, ThreadsPlayPauseSeekAndFreeTogether) {
     ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
@@ -35,7 +35,7 @@ TEST(ConcurrencyTest, ThreadsPlayPauseSeekAndFreeTogether) {
                 continue;
             }
             ++created;
-            if (rng() % 2) BASS_ChannelSetSync(h, BASS_SYNC_END, 0, FreeOnEnd, nullptr);
+            if (rng() % 2) BASS_ChannelSetSync(h, BASS_SYNC_END, 0, freeOnEnd, nullptr);
             BASS_ChannelPlay(h, FALSE);
             BASS_ChannelSetAttributes(h, -1, static_cast<int>(rng() % 101),
                                       static_cast<int>(rng() % 201) - 100);

@@ -197,7 +197,7 @@ struct DspLog {
     DWORD lastLength = 0;
 };
 
-void HalveDsp(HDSP, DWORD, void* buffer, DWORD length, void* user) {
+void halveDsp(HDSP, DWORD, void* buffer, DWORD length, void* user) {
     auto* log = static_cast<DspLog*>(user);
     log->order.push_back('h');
     log->lastLength = length;
@@ -205,7 +205,7 @@ void HalveDsp(HDSP, DWORD, void* buffer, DWORD length, void* user) {
     for (DWORD i = 0; i < length / sizeof(float); ++i) samples[i] *= 0.5f;
 }
 
-void WatchDsp(HDSP, DWORD, void*, DWORD, void* user) {
+void watchDsp(HDSP, DWORD, void*, DWORD, void* user) {
     static_cast<DspLog*>(user)->order.push_back('w');
 }
 
@@ -217,8 +217,8 @@ TEST_F(DecodeTest, DspChainRunsByPriorityOnFloatSamples) {
         BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u);
     DspLog log;
-    const HDSP halve = BASS_ChannelSetDSP(h, HalveDsp, &log, 0);
-    const HDSP watch = BASS_ChannelSetDSP(h, WatchDsp, &log, 1);
+    const HDSP halve = BASS_ChannelSetDSP(h, halveDsp, &log, 0);
+    const HDSP watch = BASS_ChannelSetDSP(h, watchDsp, &log, 1);
     ASSERT_NE(halve, 0u);
     ASSERT_NE(watch, 0u);
     float block[2 * 256];

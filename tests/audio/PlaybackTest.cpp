@@ -173,7 +173,7 @@ std::atomic<int> g_endCount{0};
 std::atomic<bool> g_endOnCallerThread{false};
 std::thread::id g_testThread;
 
-void CountEnd(HSYNC, DWORD, DWORD, void*) {
+void countEnd(HSYNC, DWORD, DWORD, void*) {
     if (std::this_thread::get_id() == g_testThread) g_endOnCallerThread = true;
     ++g_endCount;
 }
@@ -182,7 +182,7 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass) {
     g_endCount = 0;
     g_testThread = std::this_thread::get_id();
     const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
-    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, countEnd, nullptr), 0u);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     // Ends are heard at 0.3 s and 0.6 s (plus the device buffer); stop after the
@@ -201,7 +201,7 @@ TEST_F(PlaybackTest, LoopingStreamFiresEndOncePerPass) {
 TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce) {
     g_endCount = 0;
     const HSTREAM h = openTone(tone(0.3), BASS_SAMPLE_FLOAT);
-    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, CountEnd, nullptr), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_END, 0, countEnd, nullptr), 0u);
     const QWORD nearEnd = BASS_ChannelSeconds2Bytes(h, 0.285);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     // Pause while the last block is already on its way to the listener (the
@@ -240,21 +240,21 @@ struct SyncRecord {
     std::atomic<double> positionHeardAt{0};
 };
 
-void OnPosition(HSYNC, DWORD channel, DWORD, void* user) {
+void onPosition(HSYNC, DWORD channel, DWORD, void* user) {
     auto* r = static_cast<SyncRecord*>(user);
     r->positionHeardAt = BASS_ChannelBytes2Seconds(channel, BASS_ChannelGetPosition(channel));
     ++r->position;
 }
 
-void OnFree(HSYNC, DWORD, DWORD, void* user) { ++static_cast<SyncRecord*>(user)->freed; }
+void onFree(HSYNC, DWORD, DWORD, void* user) { ++static_cast<SyncRecord*>(user)->freed; }
 
 TEST_F(PlaybackTest, PositionSyncFiresWhenHeardAndFreeSyncOnFree) {
     SyncRecord record;
     const HSTREAM h = openTone(tone(0.6), BASS_SAMPLE_FLOAT);
     ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_POS | BASS_SYNC_ONETIME,
-                                  BASS_ChannelSeconds2Bytes(h, 0.25), OnPosition, &record),
+                                  BASS_ChannelSeconds2Bytes(h, 0.25), onPosition, &record),
               0u);
-    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_FREE, 0, OnFree, &record), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_FREE, 0, onFree, &record), 0u);
     ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
     waitFor([&] { return record.position > 0; });
     EXPECT_EQ(record.position.load(), 1);
@@ -291,14 +291,14 @@ TEST_F(PlaybackTest, PlaybackRateChangesThePitch) {
     EXPECT_NEAR(p2 - p1, 0.4, 0.06);
 }
 
-void FreeFromCallback(HSYNC, DWORD channel, DWORD, void* user) {
+void freeFromCallback(HSYNC, DWORD channel, DWORD, void* user) {
     static_cast<std::atomic<int>*>(user)->store(BASS_StreamFree(channel) ? 1 : -1);
 }
 
 TEST_F(PlaybackTest, EndCallbackMayFreeItsChannelAndAutofreeFreesOnItsOwn) {
     std::atomic<int> freed{0};
     const HSTREAM a = openTone(tone(0.15), 0, "a.wav");
-    ASSERT_NE(BASS_ChannelSetSync(a, BASS_SYNC_END, 0, FreeFromCallback, &freed), 0u);
+    ASSERT_NE(BASS_ChannelSetSync(a, BASS_SYNC_END, 0, freeFromCallback, &freed), 0u);
     const HSTREAM b = openTone(tone(0.15), BASS_STREAM_AUTOFREE, "b.wav");
     ASSERT_TRUE(BASS_ChannelPlay(a, FALSE));
     ASSERT_TRUE(BASS_ChannelPlay(b, FALSE));

@@ -64,7 +64,7 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     };
 
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     ASSERT_TRUE(EngineHarness::waitFor(
         [&] { return moduleStarted && h.engine.currentChannel() == 0; }, 20000));
     const int textsAtEnd = static_cast<int>(h.display.shown.size());
@@ -152,7 +152,7 @@ TEST(EngineEndToEnd, NewRowIsHeardAtTheSliderVolumeFromItsFirstSample) {
     h.addRow(QStringLiteral("m"), h.file(QStringLiteral("m.mod")));
 
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     // The equalizer is set up before the first sample is heard.
     EXPECT_FALSE(equalizerSawPlayingChannel);
     ASSERT_TRUE(EngineHarness::waitFor([&] { return h.engine.currentChannel() == 0; }, 10000));

@@ -72,13 +72,13 @@ TEST_P(EngineFailure, RowThatCannotPlayShowsTheErrorAndLeavesThePlayerStopped) {
     h.addRow(QStringLiteral("bad"), makeEntry(h, c.entry));
 
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     const quint32 before = h.engine.currentChannel();
     EXPECT_EQ(before != 0, c.audio == Audio::Started);
     h.errors.clear();
 
     h.rows.selectRow(1);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
 
     ASSERT_EQ(h.errors.size(), 1u);
     EXPECT_EQ(h.errors[0].message, QStringLiteral("Can't play the file"));
@@ -115,7 +115,7 @@ TEST_F(EngineFailureHandling, FailureWhilePreparingADoubleClickedRowShowsTheErro
         if (call == QLatin1String("focusRow")) throw std::runtime_error("list refused the focus");
     };
     h.rows.selectRow(1);
-    EXPECT_NO_THROW(h.engine.list1dbl());
+    EXPECT_NO_THROW(h.engine.playSelectedRow());
     ASSERT_EQ(h.errors.size(), 1u);
     EXPECT_EQ(h.errors[0].message, QStringLiteral("There was an error playing this file!"));
 }
@@ -125,7 +125,7 @@ TEST_F(EngineFailureHandling, FailureWhilePreparingADoubleClickedRowShowsTheErro
 // player goes on working.
 TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingTheMarker) {
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     const quint32 playing = h.engine.currentChannel();
     ASSERT_EQ(h.rows.playingRows(), std::vector<int>{0});
     int failures = 0;
@@ -135,7 +135,7 @@ TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingThe
     };
     const int idleDraws = h.display.idleDraws;
 
-    EXPECT_NO_THROW(h.engine.StopBtnClick());
+    EXPECT_NO_THROW(h.engine.stop());
     EXPECT_TRUE(h.errors.empty());
     EXPECT_TRUE(h.rows.playingRows().empty());
     EXPECT_EQ(h.display.idleDraws, idleDraws + 1);
@@ -143,7 +143,7 @@ TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingThe
     EXPECT_EQ(h.engine.currentChannel(), 0u);
 
     h.rows.selectRow(1);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     EXPECT_TRUE(h.errors.empty());
     EXPECT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()),
               static_cast<DWORD>(BASS_ACTIVE_PLAYING));

@@ -23,9 +23,9 @@ struct Scenario {
 
 void doubleClick(EngineHarness& h, int row) {
     h.rows.selectRow(row);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
 }
-void trackEnds(EngineHarness& h) { h.engine.TrackEnded(h.engine.currentChannel()); }
+void trackEnds(EngineHarness& h) { h.engine.onTrackEnded(h.engine.currentChannel()); }
 
 const Scenario kScenarios[] = {
     {"next_after_rows_removed", 3,
@@ -33,7 +33,7 @@ const Scenario kScenarios[] = {
          doubleClick(h, 2);    // C
          h.rows.removeRow(1);  // A C: the current-track index 2 is past the end
          h.rows.selectRow(0);
-         h.engine.NextBtnClick();
+         h.engine.next();
      },
      "C"},
     {"previous_after_rows_removed", 4,
@@ -42,7 +42,7 @@ const Scenario kScenarios[] = {
          h.rows.removeRow(2);
          h.rows.removeRow(1);  // A D
          h.rows.selectRow(1);
-         h.engine.PrevBtnClick();
+         h.engine.previous();
      },
      "D"},
     {"end_after_rows_removed", 3,
@@ -72,7 +72,7 @@ const Scenario kScenarios[] = {
      [](EngineHarness& h) {
          doubleClick(h, 0);  // A
          h.rows.selectRow(2);
-         h.engine.PrevBtnClick();
+         h.engine.previous();
      },
      "A"},
     {"end_of_last_row_with_repeat_starts_the_first", 3,

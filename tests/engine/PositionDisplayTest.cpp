@@ -33,7 +33,7 @@ TEST_P(EngineLengthDisplay, TitleShowsMinutesAndSecondsAndSliderRangeIsRounded) 
     writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(c.seconds));
     h.addRow(QStringLiteral("Track"), h.file(QStringLiteral("t.wav")));
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     EXPECT_EQ(h.display.shown.last(), QString::fromLatin1(c.shown));
     EXPECT_EQ(h.display.positionMax, c.positionMax);
 }
@@ -65,7 +65,7 @@ TEST_P(EngineCountdown, LastSecondsCountDownUnlessTheRowIsTheLast) {
         h.addRow(QString::fromLatin1(title), path);
     }
     h.rows.selectRow(c.playedRow);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     const quint32 channel = h.engine.currentChannel();
     ASSERT_TRUE(BASS_ChannelPause(channel));
     h.display.shown.clear();
@@ -75,7 +75,7 @@ TEST_P(EngineCountdown, LastSecondsCountDownUnlessTheRowIsTheLast) {
         ASSERT_TRUE(
             BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, tick * 0.09)));
         const int before = h.display.positionValue;
-        h.engine.PositionTick();
+        h.engine.onPositionTick();
         if (h.display.positionValue != before) elapsedAtChanges.append(h.display.elapsed);
     }
 
@@ -110,7 +110,7 @@ void playTwentySecondTone(EngineHarness& h) {
     writeToneWav(h.file(QStringLiteral("t.wav")), exactLength(20.0));
     h.addRow(QStringLiteral("t"), h.file(QStringLiteral("t.wav")));
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
 }
 
 // While the user holds the position thumb, the tick leaves the slider alone.
@@ -121,10 +121,10 @@ TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
     ASSERT_TRUE(BASS_ChannelPause(channel));
     ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
     h.engine.setPositionDragging(true);
-    h.engine.PositionTick();
+    h.engine.onPositionTick();
     EXPECT_EQ(h.display.positionValue, 0);
     h.engine.setPositionDragging(false);
-    h.engine.PositionTick();
+    h.engine.onPositionTick();
     EXPECT_EQ(h.display.positionValue, 7);
     EXPECT_EQ(h.display.elapsed, QStringLiteral("0:7"));
 }
@@ -169,7 +169,7 @@ TEST(EnginePositionTick, PlanBoundsAndBadInput) {
 TEST(EnginePositionTick, PlanWhilePausedMovedOrDragged) {
     EngineHarness h;
     ASSERT_NO_FATAL_FAILURE(playTwentySecondTone(h));
-    h.engine.psbtnClick();
+    h.engine.togglePause();
     ASSERT_EQ(BASS_ChannelIsActive(h.engine.currentChannel()), DWORD{BASS_ACTIVE_PAUSED});
     const quint32 channel = h.engine.currentChannel();
     ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));

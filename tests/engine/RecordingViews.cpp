@@ -51,7 +51,7 @@ void RecordingDisplay::setPositionValue(int seconds) {
     const int value = std::clamp(seconds, 0, std::max(positionMax, 0));
     if (value == positionValue) return;
     positionValue = value;
-    if (engine_) engine_->SliderPosChange();
+    if (engine_) engine_->seekToSlider();
 }
 
 void RecordingDisplay::startTimer(int id, int intervalMs) {
@@ -59,7 +59,7 @@ void RecordingDisplay::startTimer(int id, int intervalMs) {
     timers[id] = intervalMs;
     if (id == TimerId::Position && ticking_ && engine_) {
         positionTimer_.disconnect();
-        QObject::connect(&positionTimer_, &QTimer::timeout, [this] { engine_->PositionTick(); });
+        QObject::connect(&positionTimer_, &QTimer::timeout, [this] { engine_->onPositionTick(); });
         positionTimer_.start(intervalMs);
     }
 }

@@ -27,7 +27,7 @@ class RecordingDisplay : public PlayerDisplay {
 public:
     explicit RecordingDisplay(PlaybackEngine* engine = nullptr) : engine_(engine) {}
     void attach(PlaybackEngine* engine) { engine_ = engine; }
-    // While on, a started position timer really ticks PositionTick on this thread.
+    // While on, a started position timer really ticks onPositionTick on this thread.
     void runPositionTick(bool on) { ticking_ = on; }
 
     void showText(const QString& text) override;

@@ -139,15 +139,15 @@ TEST_P(EngineStateTable, CommandInState) {
     h.display.volumeValue = 150;
 
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     const quint32 earlier = h.engine.currentChannel();
     h.rows.selectRow(1);
-    h.engine.list1dbl();
-    if (c.start == Start::Stopped) h.engine.StopBtnClick();
-    if (c.start == Start::Paused || c.start == Start::StoppedMarked) h.engine.psbtnClick();
+    h.engine.playSelectedRow();
+    if (c.start == Start::Stopped) h.engine.stop();
+    if (c.start == Start::Paused || c.start == Start::StoppedMarked) h.engine.togglePause();
     if (c.start == Start::StoppedMarked) {
-        h.engine.list1dbl();
-        h.engine.StopBtnClick();
+        h.engine.playSelectedRow();
+        h.engine.stop();
     }
     ASSERT_TRUE(h.errors.empty());
 
@@ -156,29 +156,29 @@ TEST_P(EngineStateTable, CommandInState) {
     const std::vector<int> markersBefore = h.rows.markers();
     switch (c.command) {
         case Command::Play:
-            h.engine.PlaybtnClick();
+            h.engine.play();
             break;
         case Command::Stop:
-            h.engine.StopBtnClick();
+            h.engine.stop();
             break;
         case Command::Pause:
-            h.engine.psbtnClick();
+            h.engine.togglePause();
             break;
         case Command::Next:
-            h.engine.NextBtnClick();
+            h.engine.next();
             break;
         case Command::Previous:
-            h.engine.PrevBtnClick();
+            h.engine.previous();
             break;
         case Command::DoubleClickRow2:
             h.rows.selectRow(2);
-            h.engine.list1dbl();
+            h.engine.playSelectedRow();
             break;
         case Command::EndOfTrack:
-            h.engine.TrackEnded(before);
+            h.engine.onTrackEnded(before);
             break;
         case Command::EndOfEarlierChannel:
-            h.engine.TrackEnded(earlier);
+            h.engine.onTrackEnded(earlier);
             break;
     }
 
@@ -259,18 +259,18 @@ TEST(EngineRadio, StopKeepsTheMarkerAndEmptiesTheLabelsResumeShowsTheStreamTitle
     writeToneWav(h.file(QStringLiteral("a.wav")), {.seconds = 3.0});
     h.addRow(QStringLiteral("A"), h.file(QStringLiteral("a.wav")));
     h.rows.selectRow(0);
-    h.engine.list1dbl();
+    h.engine.playSelectedRow();
     h.radio.station = QStringLiteral("Station");
     h.radio.title = QStringLiteral("Artist - Song");
     h.radio.status = QStringLiteral("Playing");
 
-    h.engine.psbtnClick();
-    h.engine.psbtnClick();
+    h.engine.togglePause();
+    h.engine.togglePause();
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("Artist - Song"));
     EXPECT_EQ(h.display.shown[h.display.shown.size() - 2], QStringLiteral("A 0:3 "));
 
     const int clears = h.radio.clears;
-    h.engine.StopBtnClick();
+    h.engine.stop();
     EXPECT_EQ(h.rows.playingRows(), std::vector<int>{0});
     EXPECT_EQ(h.radio.clears, clears + 1);
     EXPECT_EQ(h.radio.status, QString());

@@ -79,12 +79,12 @@ private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        vornacle::Dialogs::SetCurrent(&dialogs_);
+        vornacle::Dialogs::setCurrent(&dialogs_);
         BASS_Init(0, 44100, 0, nullptr, nullptr);
     }
     void cleanupTestCase() {
         BASS_Free();
-        vornacle::Dialogs::SetCurrent(nullptr);
+        vornacle::Dialogs::setCurrent(nullptr);
     }
 
     void buttonReleasedOutsideRestoresPictureWithoutClick() {
@@ -112,14 +112,14 @@ private slots:
     void volumeIsStoredAndShownBalanceIsNot() {
         TForm1 form{QString()};
         form.SliderVol()->setValue(120);
-        QCOMPARE(settings::ReadInteger(QStringLiteral("Volume"), -1), 120);
+        QCOMPARE(settings::readInteger(QStringLiteral("Volume"), -1), 120);
         QCOMPARE(form.STitle()->text(), QStringLiteral("Volume 120"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Volume 120"));
         QCOMPARE(form.SliderVol()->toolTip(), QStringLiteral("Volume: 120"));
 
         form.SliderBal()->setValue(-40);
         QCOMPARE(form.STitle()->text(), QStringLiteral("Balance -40"));
-        QCOMPARE(settings::ReadInteger(QStringLiteral("Balance"), 999), 999);
+        QCOMPARE(settings::readInteger(QStringLiteral("Balance"), 999), 999);
 
         // Releasing the volume thumb while nothing plays leaves the title empty.
         emit form.SliderVol()->OnStopTracking(form.SliderVol());
@@ -182,12 +182,12 @@ private slots:
             form.Sayontop2()->trigger();
             QVERIFY(form.Sayontop2()->isChecked());
             QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-            QCOMPARE(settings::ReadBool(QStringLiteral("OnTop"), false), true);
+            QCOMPARE(settings::readBool(QStringLiteral("OnTop"), false), true);
         }
         TForm1 again{QString()};
         QVERIFY(again.Sayontop2()->isChecked());
         again.Sayontop2()->trigger();
-        QCOMPARE(settings::ReadBool(QStringLiteral("OnTop"), true), false);
+        QCOMPARE(settings::readBool(QStringLiteral("OnTop"), true), false);
     }
 
     void draggingTheBackgroundStoresThePlace() {
@@ -200,8 +200,8 @@ private slots:
                          Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(&form, &move);
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(32, 60));
-        QCOMPARE(settings::ReadInteger(QStringLiteral("MainLeft"), -1), form.x());
-        QCOMPARE(settings::ReadInteger(QStringLiteral("MainTop"), -1), form.y());
+        QCOMPARE(settings::readInteger(QStringLiteral("MainLeft"), -1), form.x());
+        QCOMPARE(settings::readInteger(QStringLiteral("MainTop"), -1), form.y());
         QCOMPARE(form.pos(), QPoint(41, 31));
     }
 
@@ -219,10 +219,10 @@ private slots:
         // With the analyser switched off the spectrum tick wakes nobody.
         QVERIFY(form.timers().isRunning(TimerId::Spectrum));
         QVERIFY(!form.timers().isArmed(TimerId::Spectrum));
-        settings::WriteBool(QStringLiteral("VUEnabled"), true);
+        settings::writeBool(QStringLiteral("VUEnabled"), true);
         form.startTimer(TimerId::Spectrum, 33);
         QVERIFY(form.timers().isArmed(TimerId::Spectrum));
-        settings::WriteBool(QStringLiteral("VUEnabled"), false);
+        settings::writeBool(QStringLiteral("VUEnabled"), false);
         form.stopTimer(TimerId::Spectrum);
         form.stopTimer(TimerId::Search);  // not running: nothing happens
         QVERIFY(!form.timers().isRunning(TimerId::Spectrum));
@@ -273,7 +273,7 @@ private slots:
         const int playing = form.timers().remainingMs(TimerId::Position);
         QVERIFY2(playing > 90 && playing <= 6 * 90, qPrintable(QString::number(playing)));
 
-        engine.psbtnClick();  // pause
+        engine.togglePause();  // pause
         QVERIFY(form.pausedMark());
         QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
         // A click on the track moves the slider without a seek: the next tick
@@ -283,7 +283,7 @@ private slots:
         form.timers().fire(TimerId::Position);
         QCOMPARE(form.SliderPos()->value(), 0);
         QVERIFY(form.timers().remainingMs(TimerId::Position) > 10 * 90);
-        engine.psbtnClick();  // resume
+        engine.togglePause();  // resume
         QVERIFY(form.timers().remainingMs(TimerId::Position) <= 6 * 90);
 
         form.Showplayer1()->trigger();  // hidden

@@ -17,23 +17,23 @@ using test::TempFolder;
 class ProgramFolderOverride {
 public:
     explicit ProgramFolderOverride(const std::string& folder) {
-        SetProgramFolder(QString::fromStdString(folder));
+        setProgramFolder(QString::fromStdString(folder));
     }
-    ~ProgramFolderOverride() { SetProgramFolder({}); }
+    ~ProgramFolderOverride() { setProgramFolder({}); }
 };
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithTrailingSlash) {
-    const QString folder = ProgramFolder();
+    const QString folder = programFolder();
     EXPECT_TRUE(folder.endsWith('/'));
     EXPECT_TRUE(QFile::exists(folder + "platform_test")) << folder.toStdString();
 }
 
 TEST(ProgramFolder, SetterOverridesAndEmptyRestores) {
-    const QString original = ProgramFolder();
-    SetProgramFolder("/some/where");
-    EXPECT_EQ(ProgramFolder(), "/some/where/");
-    SetProgramFolder({});
-    EXPECT_EQ(ProgramFolder(), original);
+    const QString original = programFolder();
+    setProgramFolder("/some/where");
+    EXPECT_EQ(programFolder(), "/some/where/");
+    setProgramFolder({});
+    EXPECT_EQ(programFolder(), original);
 }
 
 TEST(DataFilePath, ExactNameFirstThenEachComponentIgnoringCase) {
@@ -41,9 +41,9 @@ TEST(DataFilePath, ExactNameFirstThenEachComponentIgnoringCase) {
     QDir root(QString::fromStdString(folder.path()));
     root.mkpath("Skins/Evolution");
     root.mkpath("skins");  // a second spelling of the folder: the exact one wins
-    folder.Write("Skins/Evolution/Main.BMP", "x");
-    folder.Write("skins/dialog.bmp", "x");
-    folder.Write("Skins.ini", "x");
+    folder.write("Skins/Evolution/Main.BMP", "x");
+    folder.write("skins/dialog.bmp", "x");
+    folder.write("Skins.ini", "x");
     ProgramFolderOverride program(folder.path());
     const QString base = QString::fromStdString(folder.path()) + "/";
 
@@ -61,7 +61,7 @@ TEST(DataFilePath, ExactNameFirstThenEachComponentIgnoringCase) {
         {"skins/Evolution/x.bmp", base + "skins/Evolution/x.bmp"},  // exact "skins" has none
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DataFilePath(c.relative), c.expected) << c.relative;
+        EXPECT_EQ(dataFilePath(c.relative), c.expected) << c.relative;
     }
 }
 

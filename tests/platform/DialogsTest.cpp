@@ -28,34 +28,34 @@ TEST(FileDialogFilter, PairsBecomeQtNameFilters) {
         {"", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ConvertFileDialogFilter(c.filter), c.expected) << c.filter.toStdString();
+        EXPECT_EQ(convertFileDialogFilter(c.filter), c.expected) << c.filter.toStdString();
     }
 }
 
 TEST(ScriptedDialogs, RecordsEveryCallAndAnswersFromItsQueues) {
     ScriptedDialogs script;
     ScopedDialogs scope(script);
-    script.QueueConfirm(true);
-    script.QueueFile(QString("/music/list.m3u"));
+    script.queueConfirm(true);
+    script.queueFile(QString("/music/list.m3u"));
 
-    EXPECT_TRUE(Dialogs::Current().Confirm(nullptr, "Vornacle", "Clear?"));
-    EXPECT_FALSE(Dialogs::Current().Confirm(nullptr, "Vornacle", "Again?"));  // queue empty: No
+    EXPECT_TRUE(Dialogs::current().confirm(nullptr, "Vornacle", "Clear?"));
+    EXPECT_FALSE(Dialogs::current().confirm(nullptr, "Vornacle", "Again?"));  // queue empty: No
 
     QString name = "start.m3u";
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::kSave;
     request.title = "Save Playlist";
     request.filter = "M3U Playlist|*.m3u";
-    EXPECT_TRUE(ShowFileDialog(request, name));
+    EXPECT_TRUE(chooseFile(request, name));
     EXPECT_EQ(name, "/music/list.m3u");
-    EXPECT_FALSE(ShowFileDialog(request, name));  // cancelled: name unchanged
+    EXPECT_FALSE(chooseFile(request, name));  // cancelled: name unchanged
     EXPECT_EQ(name, "/music/list.m3u");
-    EXPECT_FALSE(Dialogs::Current().ChooseColor(nullptr, Qt::red).has_value());
+    EXPECT_FALSE(Dialogs::current().chooseColor(nullptr, Qt::red).has_value());
 
     ASSERT_EQ(script.calls().size(), 5u);
     EXPECT_EQ(script.calls()[1].text, "Again?");
-    EXPECT_EQ(script.calls()[2].file.file_name, "start.m3u");  // the name the dialog started with
-    EXPECT_EQ(script.calls()[3].file.file_name, "/music/list.m3u");
+    EXPECT_EQ(script.calls()[2].file.fileName, "start.m3u");  // the name the dialog started with
+    EXPECT_EQ(script.calls()[3].file.fileName, "/music/list.m3u");
     EXPECT_EQ(script.calls()[4].color, QColor(Qt::red));
 }
 
@@ -63,14 +63,14 @@ TEST(ErrorBox, ShowsMessageAndTheAudioErrorCode) {
     ScriptedDialogs script;
     ScopedDialogs scope(script);
     int code = 5;
-    SetAudioErrorCodeSource([&] { return code; });
-    ShowErrorBox("Error playing file!");
+    setAudioErrorCodeSource([&] { return code; });
+    showErrorBox("Error playing file!");
     code = 41;  // asked for when the box is built
-    ShowErrorBox("Can't initialize digital sound system");
-    SetAudioErrorCodeSource(nullptr);
-    ShowErrorBox("No source");
+    showErrorBox("Can't initialize digital sound system");
+    setAudioErrorCodeSource(nullptr);
+    showErrorBox("No source");
 
-    const auto messages = script.Messages();
+    const auto messages = script.messages();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].caption, "Error");
     EXPECT_EQ(messages[0].icon, MessageIcon::kError);
@@ -94,7 +94,7 @@ TEST(QtDialogs, MessageBoxCarriesCaptionTextAndIcon) {
         icon = box->icon();
         box->accept();
     });
-    QtDialogs().ShowMessage(nullptr, "Write-Error", "Can't write the chosen file...",
+    QtDialogs().showMessage(nullptr, "Write-Error", "Can't write the chosen file...",
                             MessageIcon::kError);
     EXPECT_EQ(caption, "Write-Error");
     EXPECT_EQ(text, "Can't write the chosen file...");

@@ -24,17 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vornacle::IniFile ini(path);
     // Every read opens and parses the file again: a few reads per run keep the
     // fuzzer fast.
-    const auto sections = ini.ReadSections();
+    const auto sections = ini.readSections();
     for (std::size_t s = 0; s < sections.size() && s < 4; ++s) {
-        const auto keys = ini.ReadKeys(sections[s]);
+        const auto keys = ini.readKeys(sections[s]);
         for (std::size_t k = 0; k < keys.size() && k < 4; ++k) {
-            (void)ini.ReadString(sections[s], keys[k], "");
-            (void)ini.ReadInteger(sections[s], keys[k], 0);
+            (void)ini.readString(sections[s], keys[k], "");
+            (void)ini.readInteger(sections[s], keys[k], 0);
         }
     }
     const std::string section = sections.empty() ? "Fuzz" : sections.front();
-    if (ini.WriteString(section, "FuzzKey", "value")) {
-        if (ini.ReadString(section, "FuzzKey", "") != "value") abort();
+    if (ini.writeString(section, "FuzzKey", "value")) {
+        if (ini.readString(section, "FuzzKey", "") != "value") abort();
     }
     return 0;
 }

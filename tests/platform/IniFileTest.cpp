@@ -51,39 +51,39 @@ TEST(IniFileRead, FindsValuesTheWayProfileStringsDo) {
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        folder.Write("t.ini", c.file);
-        const IniFile ini(folder.File("t.ini"));
-        EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.expected) << c.what;
+        folder.write("t.ini", c.file);
+        const IniFile ini(folder.file("t.ini"));
+        EXPECT_EQ(ini.readString(c.section, c.key, "<default>"), c.expected) << c.what;
     }
 }
 
 TEST(IniFileRead, MissingFileGivesDefaultsAndNoSections) {
     TempFolder folder;
-    const IniFile ini(folder.File("absent.ini"));
-    EXPECT_EQ(ini.ReadString("A", "k", "d"), "d");
-    EXPECT_EQ(ini.ReadInteger("A", "k", 42), 42);
-    EXPECT_TRUE(ini.ReadSections().empty());
+    const IniFile ini(folder.file("absent.ini"));
+    EXPECT_EQ(ini.readString("A", "k", "d"), "d");
+    EXPECT_EQ(ini.readInteger("A", "k", 42), 42);
+    EXPECT_TRUE(ini.readSections().empty());
 }
 
 TEST(IniFileRead, IntegersInAllFormsAndJunkKeepsTheDefault) {
     TempFolder folder;
-    folder.Write("t.ini", "[A]\r\ndec=-12\r\nhex=0x1F\r\npascal=$FF\r\njunk=12ab\r\nempty=\r\n");
-    const IniFile ini(folder.File("t.ini"));
-    EXPECT_EQ(ini.ReadInteger("A", "dec", 0), -12);
-    EXPECT_EQ(ini.ReadInteger("A", "hex", 0), 31);
-    EXPECT_EQ(ini.ReadInteger("A", "pascal", 0), 255);
-    EXPECT_EQ(ini.ReadInteger("A", "junk", 7), 7);
-    EXPECT_EQ(ini.ReadInteger("A", "empty", 7), 7);
-    EXPECT_EQ(ini.ReadInteger("A", "absent", 7), 7);
+    folder.write("t.ini", "[A]\r\ndec=-12\r\nhex=0x1F\r\npascal=$FF\r\njunk=12ab\r\nempty=\r\n");
+    const IniFile ini(folder.file("t.ini"));
+    EXPECT_EQ(ini.readInteger("A", "dec", 0), -12);
+    EXPECT_EQ(ini.readInteger("A", "hex", 0), 31);
+    EXPECT_EQ(ini.readInteger("A", "pascal", 0), 255);
+    EXPECT_EQ(ini.readInteger("A", "junk", 7), 7);
+    EXPECT_EQ(ini.readInteger("A", "empty", 7), 7);
+    EXPECT_EQ(ini.readInteger("A", "absent", 7), 7);
 }
 
 TEST(IniFileRead, SectionsAndKeysInFileOrderEachOnce) {
     TempFolder folder;
-    folder.Write("t.ini", "x=0\n[evolution]\nA=1\n[Zed]\r\nB=2\nb=3\nC=4\r[EVOLUTION]\nD=5\n[ ]\n");
-    const IniFile ini(folder.File("t.ini"));
-    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"evolution", "Zed", ""}));
-    EXPECT_EQ(ini.ReadKeys("zed"), (std::vector<std::string>{"B", "C"}));
-    EXPECT_EQ(ini.ReadKeys("evolution"), (std::vector<std::string>{"A", "D"}));
+    folder.write("t.ini", "x=0\n[evolution]\nA=1\n[Zed]\r\nB=2\nb=3\nC=4\r[EVOLUTION]\nD=5\n[ ]\n");
+    const IniFile ini(folder.file("t.ini"));
+    EXPECT_EQ(ini.readSections(), (std::vector<std::string>{"evolution", "Zed", ""}));
+    EXPECT_EQ(ini.readKeys("zed"), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(ini.readKeys("evolution"), (std::vector<std::string>{"A", "D"}));
 }
 
 struct WriteCase {
@@ -120,11 +120,11 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEveryOther) {
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        if (c.before != "<none>") folder.Write("t.ini", c.before);
-        IniFile ini(folder.File("t.ini"));
-        EXPECT_TRUE(ini.WriteString(c.section, c.key, c.value)) << c.what;
-        EXPECT_EQ(folder.Read("t.ini"), c.after) << c.what;
-        EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"),
+        if (c.before != "<none>") folder.write("t.ini", c.before);
+        IniFile ini(folder.file("t.ini"));
+        EXPECT_TRUE(ini.writeString(c.section, c.key, c.value)) << c.what;
+        EXPECT_EQ(folder.read("t.ini"), c.after) << c.what;
+        EXPECT_EQ(ini.readString(c.section, c.key, "<default>"),
                   c.value.find('\n') == std::string::npos ? c.value : "one  two")
             << c.what << ": reads back";
     }
@@ -133,38 +133,38 @@ TEST(IniFileWrite, ChangesOneLineAndKeepsEveryOther) {
 TEST(IniFileWrite, RefusesInvalidNamesAndLeavesTheFileAlone) {
     TempFolder folder;
     const std::string before = "[A]\r\nk=v\r\n";
-    folder.Write("t.ini", before);
-    IniFile ini(folder.File("t.ini"));
+    folder.write("t.ini", before);
+    IniFile ini(folder.file("t.ini"));
     const std::pair<std::string, std::string> bad_names[] = {
         {"", "k"}, {"A", ""}, {"A]", "k"}, {"A", "k=x"}, {"A\nB", "k"}, {"A", "[k"}, {"A", "k\r"},
     };
     for (const auto& [section, key] : bad_names) {
-        EXPECT_FALSE(ini.WriteString(section, key, "x")) << section << "/" << key;
+        EXPECT_FALSE(ini.writeString(section, key, "x")) << section << "/" << key;
     }
-    EXPECT_EQ(folder.Read("t.ini"), before);
+    EXPECT_EQ(folder.read("t.ini"), before);
 }
 
 TEST(IniFileWrite, IntegersAreWrittenInDecimal) {
     TempFolder folder;
-    IniFile ini(folder.File("t.ini"));
-    ASSERT_TRUE(ini.WriteInteger("eq", "Q", -15));
-    EXPECT_EQ(folder.Read("t.ini"), "[eq]\r\nQ=-15\r\n");
-    EXPECT_EQ(ini.ReadInteger("eq", "q", 0), -15);
+    IniFile ini(folder.file("t.ini"));
+    ASSERT_TRUE(ini.writeInteger("eq", "Q", -15));
+    EXPECT_EQ(folder.read("t.ini"), "[eq]\r\nQ=-15\r\n");
+    EXPECT_EQ(ini.readInteger("eq", "q", 0), -15);
 }
 
 TEST(IniFileWrite, KeepsPermissionsAndFollowsSymbolicLinks) {
     TempFolder folder;
-    folder.Write("real.ini", "[A]\r\n");
-    ::chmod(folder.File("real.ini").c_str(), 0640);
-    ASSERT_EQ(::symlink(folder.File("real.ini").c_str(), folder.File("link.ini").c_str()), 0);
-    IniFile ini(folder.File("link.ini"));
-    ASSERT_TRUE(ini.WriteString("A", "k", "v"));
+    folder.write("real.ini", "[A]\r\n");
+    ::chmod(folder.file("real.ini").c_str(), 0640);
+    ASSERT_EQ(::symlink(folder.file("real.ini").c_str(), folder.file("link.ini").c_str()), 0);
+    IniFile ini(folder.file("link.ini"));
+    ASSERT_TRUE(ini.writeString("A", "k", "v"));
     struct stat info {};
-    ASSERT_EQ(::lstat(folder.File("link.ini").c_str(), &info), 0);
+    ASSERT_EQ(::lstat(folder.file("link.ini").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    ASSERT_EQ(::stat(folder.File("real.ini").c_str(), &info), 0);
+    ASSERT_EQ(::stat(folder.file("real.ini").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(folder.Read("real.ini"), "[A]\r\nk=v\r\n");
+    EXPECT_EQ(folder.read("real.ini"), "[A]\r\nk=v\r\n");
 }
 
 TEST(IniFileWrite, FileTooLargeIsNeitherReadNorReplaced) {
@@ -172,25 +172,25 @@ TEST(IniFileWrite, FileTooLargeIsNeitherReadNorReplaced) {
     {
         std::string big = "[A]\r\nk=v\r\n";
         big.resize(IniFile::kMaxFileBytes + 1, 'x');
-        folder.Write("big.ini", big);
+        folder.write("big.ini", big);
     }
-    IniFile ini(folder.File("big.ini"));
-    EXPECT_EQ(ini.ReadString("A", "k", "d"), "d");
-    EXPECT_FALSE(ini.WriteString("A", "k", "w"));
+    IniFile ini(folder.file("big.ini"));
+    EXPECT_EQ(ini.readString("A", "k", "d"), "d");
+    EXPECT_FALSE(ini.writeString("A", "k", "w"));
     struct stat info {};
-    ASSERT_EQ(::stat(folder.File("big.ini").c_str(), &info), 0);
+    ASSERT_EQ(::stat(folder.file("big.ini").c_str(), &info), 0);
     EXPECT_EQ(static_cast<std::uintmax_t>(info.st_size), IniFile::kMaxFileBytes + 1);
 }
 
 TEST(IniFileWrite, HugeSingleLineStillReadsAndWrites) {
     TempFolder folder;
     const std::string long_value(4 * 1024 * 1024, 'v');
-    folder.Write("t.ini", "[A]\r\nlong=" + long_value + "\r\n");
-    IniFile ini(folder.File("t.ini"));
-    EXPECT_EQ(ini.ReadString("A", "long", "").size(), long_value.size());
-    ASSERT_TRUE(ini.WriteString("A", "k", "v"));
-    EXPECT_EQ(ini.ReadString("A", "k", ""), "v");
-    EXPECT_EQ(ini.ReadString("A", "long", "").size(), long_value.size());
+    folder.write("t.ini", "[A]\r\nlong=" + long_value + "\r\n");
+    IniFile ini(folder.file("t.ini"));
+    EXPECT_EQ(ini.readString("A", "long", "").size(), long_value.size());
+    ASSERT_TRUE(ini.writeString("A", "k", "v"));
+    EXPECT_EQ(ini.readString("A", "k", ""), "v");
+    EXPECT_EQ(ini.readString("A", "long", "").size(), long_value.size());
 }
 
 TEST(IniFileWrite, ReadOnlyFolderOrFileFailsWithoutLosingTheFile) {
@@ -205,17 +205,17 @@ TEST(IniFileWrite, ReadOnlyFolderOrFileFailsWithoutLosingTheFile) {
     for (const auto& c : cases) {
         TempFolder folder;
         const std::string before = "[A]\r\nk=v\r\n";
-        folder.Write("t.ini", before);
-        ::chmod(folder.File("t.ini").c_str(), c.file_mode);
+        folder.write("t.ini", before);
+        ::chmod(folder.file("t.ini").c_str(), c.file_mode);
         ::chmod(folder.path().c_str(), c.folder_mode);
-        IniFile ini(folder.File("t.ini"));
+        IniFile ini(folder.file("t.ini"));
         {
             test::AsOrdinaryUser user;
             ASSERT_TRUE(user.ok());
-            EXPECT_FALSE(ini.WriteString("A", "k", "new")) << c.what;
-            EXPECT_EQ(ini.ReadString("A", "k", ""), "v") << c.what;
+            EXPECT_FALSE(ini.writeString("A", "k", "new")) << c.what;
+            EXPECT_EQ(ini.readString("A", "k", ""), "v") << c.what;
         }
-        EXPECT_EQ(folder.Read("t.ini"), before) << c.what;
+        EXPECT_EQ(folder.read("t.ini"), before) << c.what;
     }
 }
 

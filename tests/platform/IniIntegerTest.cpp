@@ -44,7 +44,7 @@ TEST(ParseIniInteger, ReadsDecimalAndBothHexFormsAndRejectsTheRest) {
         {std::string("1\0", 2), std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ParseIniInteger(c.text), c.expected) << "text: \"" << c.text << "\"";
+        EXPECT_EQ(parseIniInteger(c.text), c.expected) << "text: \"" << c.text << "\"";
     }
 }
 

@@ -10,11 +10,11 @@ namespace vornacle::test {
 // every way out of the scope. Without root it changes nothing.
 class AsOrdinaryUser {
 public:
-    AsOrdinaryUser() : was_root_(::geteuid() == 0) {
-        if (was_root_) ok_ = ::seteuid(kNobody) == 0;
+    AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_) ok_ = ::seteuid(kNobody) == 0;
     }
     ~AsOrdinaryUser() {
-        if (was_root_ && ok_) (void)!::seteuid(0);
+        if (wasRoot_ && ok_) (void)!::seteuid(0);
     }
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
@@ -23,7 +23,7 @@ public:
 
 private:
     static constexpr uid_t kNobody = 65534;
-    bool was_root_;
+    bool wasRoot_;
     bool ok_ = true;
 };
 

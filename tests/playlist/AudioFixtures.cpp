@@ -12,28 +12,28 @@
 namespace vornacle::test {
 namespace {
 
-void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
+void putLe(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
 
-void WriteToneWav(const std::string& path, double seconds, int rate) {
+void writeToneWav(const std::string& path, double seconds, int rate) {
     const auto frames = static_cast<std::uint32_t>(std::llround(seconds * rate));
     const std::uint32_t data_bytes = frames * 2;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write("RIFF", 4);
-    PutLe(out, 36 + data_bytes, 4);
+    putLe(out, 36 + data_bytes, 4);
     out.write("WAVEfmt ", 8);
-    PutLe(out, 16, 4);                                    // fmt chunk size
-    PutLe(out, 1, 2);                                     // PCM
-    PutLe(out, 1, 2);                                     // mono
-    PutLe(out, static_cast<std::uint32_t>(rate), 4);      // sample rate
-    PutLe(out, static_cast<std::uint32_t>(rate) * 2, 4);  // bytes per second
-    PutLe(out, 2, 2);                                     // block align
-    PutLe(out, 16, 2);                                    // bits per sample
+    putLe(out, 16, 4);                                    // fmt chunk size
+    putLe(out, 1, 2);                                     // PCM
+    putLe(out, 1, 2);                                     // mono
+    putLe(out, static_cast<std::uint32_t>(rate), 4);      // sample rate
+    putLe(out, static_cast<std::uint32_t>(rate) * 2, 4);  // bytes per second
+    putLe(out, 2, 2);                                     // block align
+    putLe(out, 16, 2);                                    // bits per sample
     out.write("data", 4);
-    PutLe(out, data_bytes, 4);
+    putLe(out, data_bytes, 4);
     std::vector<char> samples(data_bytes);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const auto sample =
@@ -44,7 +44,7 @@ void WriteToneWav(const std::string& path, double seconds, int rate) {
     out.write(samples.data(), static_cast<std::streamsize>(samples.size()));
 }
 
-bool EncodeMp3(const std::string& wav_path, const std::string& mp3_path) {
+bool encodeMp3(const std::string& wav_path, const std::string& mp3_path) {
     const std::string command =
         "lame --quiet -b 64 '" + wav_path + "' '" + mp3_path + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;

@@ -22,8 +22,8 @@ class InTempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = QDir::currentPath();
-        folder_.Write("a.mp3", "x");
-        folder_.Write("b.mp3", "x");
+        folder_.write("a.mp3", "x");
+        folder_.write("b.mp3", "x");
         ASSERT_TRUE(QDir::setCurrent(Here()));
     }
     void TearDown() override { QDir::setCurrent(previous_); }
@@ -32,11 +32,11 @@ protected:
 
     // Loads text as a playlist file and returns "title|location" per entry.
     QStringList Load(const std::string& text) {
-        folder_.Write("list.m3u", text);
+        folder_.write("list.m3u", text);
         PlaylistModel model;
-        LoadPlaylistFile(QString::fromStdString(folder_.File("list.m3u")), model);
+        loadPlaylistFile(QString::fromStdString(folder_.file("list.m3u")), model);
         QStringList rows;
-        for (const auto& entry : model.Entries()) rows << entry.title + "|" + entry.location;
+        for (const auto& entry : model.entries()) rows << entry.title + "|" + entry.location;
         return rows;
     }
 
@@ -62,7 +62,7 @@ TEST_F(InTempFolder, NormalizeEntryLocationKeepsUrlsAndExistingNamesAndExpandsTh
         {"HTTP:/one-slash", here + "/HTTP:/one-slash"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NormalizeEntryLocation(c.text), c.expected) << c.text.toStdString();
+        EXPECT_EQ(normalizeEntryLocation(c.text), c.expected) << c.text.toStdString();
     }
 }
 
@@ -142,16 +142,16 @@ TEST_F(InTempFolder, LongPlaylistKeepsEveryPairInOrder) {
 }
 
 TEST_F(InTempFolder, LoadingAppendsAndAlwaysSignalsTheCaption) {
-    folder_.Write("list.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
-    folder_.Write("bare.m3u", "/m/a\r\n");
+    folder_.write("list.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
+    folder_.write("bare.m3u", "/m/a\r\n");
     PlaylistModel model;
-    model.Append(PlaylistEntry{"Existing", "/m/x", -1, -1});
+    model.append(PlaylistEntry{"Existing", "/m/x", -1, -1});
     QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
-    const QString list = QString::fromStdString(folder_.File("list.m3u"));
-    EXPECT_EQ(LoadPlaylistFile(list, model), 1);
-    EXPECT_EQ(LoadPlaylistFile(list, model), 1);  // opening twice doubles the playlist
-    EXPECT_EQ(LoadPlaylistFile(QString::fromStdString(folder_.File("bare.m3u")), model), 0);
-    ASSERT_EQ(model.Count(), 3);
+    const QString list = QString::fromStdString(folder_.file("list.m3u"));
+    EXPECT_EQ(loadPlaylistFile(list, model), 1);
+    EXPECT_EQ(loadPlaylistFile(list, model), 1);  // opening twice doubles the playlist
+    EXPECT_EQ(loadPlaylistFile(QString::fromStdString(folder_.file("bare.m3u")), model), 0);
+    ASSERT_EQ(model.count(), 3);
     EXPECT_EQ(model.Entry(0).title, "Existing");
     EXPECT_EQ(model.Entry(2).title, "A");
     ASSERT_EQ(loaded.count(), 3);
@@ -162,9 +162,9 @@ TEST_F(InTempFolder, UnreadableFileThrowsAndAppendsNothing) {
     PlaylistModel model;
     QSignalSpy loaded(&model, &PlaylistModel::fileLoaded);
     for (const QString& path : {Here() + "/missing.m3u", Here()}) {
-        EXPECT_THROW(LoadPlaylistFile(path, model), PlaylistFileError) << path.toStdString();
+        EXPECT_THROW(loadPlaylistFile(path, model), PlaylistFileError) << path.toStdString();
     }
-    EXPECT_EQ(model.Count(), 0);
+    EXPECT_EQ(model.count(), 0);
     EXPECT_EQ(loaded.count(), 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(PlaylistCaption, CountsTheSelectedRowFromOne) {
     struct Case {
-        int selected_row;
+        int selectedRow;
         int count;
         QString expected;
     } const cases[] = {
@@ -21,11 +21,11 @@ TEST(PlaylistCaption, CountsTheSelectedRowFromOne) {
         {99999, 100000, "Playlist - 100000 of 100000 Songs"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlaylistCaption(c.selected_row, c.count), c.expected);
+        EXPECT_EQ(playlistCaption(c.selectedRow, c.count), c.expected);
     }
 }
 
-std::vector<PlaylistEntry> Entries(int count) {
+std::vector<PlaylistEntry> entries(int count) {
     std::vector<PlaylistEntry> entries(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         entries[static_cast<std::size_t>(i)].title = QString("Title %1").arg(i);
@@ -37,9 +37,9 @@ std::vector<PlaylistEntry> Entries(int count) {
 TEST(PlaylistModel, AppendsInOneInsertionAndShowsTitleAndFilename) {
     PlaylistModel model;
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.Append(Entries(3));
-    model.Append(Entries(2));
-    model.Append(PlaylistEntry{"Single", "/music/single.mp3", PlaylistEntry::kAddedFileImage, -1});
+    model.append(entries(3));
+    model.append(entries(2));
+    model.append(PlaylistEntry{"Single", "/music/single.mp3", PlaylistEntry::kAddedFileImage, -1});
     ASSERT_EQ(inserted.count(), 3);
     EXPECT_EQ(inserted[1][1].toInt(), 3);  // first new row
     EXPECT_EQ(inserted[1][2].toInt(), 4);  // last new row
@@ -55,23 +55,23 @@ TEST(PlaylistModel, AppendsInOneInsertionAndShowsTitleAndFilename) {
 
 TEST(PlaylistModel, StateMarkersAndRemovalKeepTheOrder) {
     PlaylistModel model;
-    model.Append(Entries(5));
+    model.append(entries(5));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.SetStateIndex(2, PlaylistEntry::kPlayingState);
-    model.SetStateIndex(2, PlaylistEntry::kPlayingState);  // no change, no signal
-    model.SetStateIndex(7, PlaylistEntry::kPlayingState);  // no such row
+    model.setStateIndex(2, PlaylistEntry::kPlayingState);
+    model.setStateIndex(2, PlaylistEntry::kPlayingState);  // no change, no signal
+    model.setStateIndex(7, PlaylistEntry::kPlayingState);  // no such row
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(model.Entry(2).state_index, 5);
+    EXPECT_EQ(model.Entry(2).stateIndex, 5);
 
-    model.Remove(1);
+    model.remove(1);
     EXPECT_TRUE(model.removeRows(2, 2));
     EXPECT_FALSE(model.removeRows(1, 5));
-    model.Remove(-3, 1);  // out of range: ignored
-    ASSERT_EQ(model.Count(), 2);
+    model.remove(-3, 1);  // out of range: ignored
+    ASSERT_EQ(model.count(), 2);
     EXPECT_EQ(model.Entry(0).title, "Title 0");
     EXPECT_EQ(model.Entry(1).title, "Title 2");
-    model.Clear();
-    EXPECT_EQ(model.Count(), 0);
+    model.clear();
+    EXPECT_EQ(model.count(), 0);
 }
 
 }  // namespace

@@ -42,22 +42,22 @@ TEST(FormatM3uLength, RoundsHalvesToEvenAndPadsToThreeDigits) {
         {1e300, "1000000000000000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatM3uLength(c.seconds), c.expected) << c.seconds;
+        EXPECT_EQ(formatM3uLength(c.seconds), c.expected) << c.seconds;
     }
 }
 
 // Saving into a temporary folder, with scripted dialogs.
 class SavePlaylist : public ::testing::Test {
 protected:
-    SavePlaylist() : dialogs_scope_(dialogs_) {}
+    SavePlaylist() : dialogsScope_(dialogs_) {}
 
     QString Path(const std::string& name) const {
-        return QString::fromStdString(folder_.File(name));
+        return QString::fromStdString(folder_.file(name));
     }
 
     TempFolder folder_;
     ScriptedDialogs dialogs_;
-    ScopedDialogs dialogs_scope_;
+    ScopedDialogs dialogsScope_;
 };
 
 // Saving real files measured by the audio library on the null device.
@@ -71,10 +71,10 @@ protected:
 };
 
 TEST_F(SaveMeasuredPlaylist, WritesMeasuredLocalEntriesAndLeavesOutTheRest) {
-    test::WriteToneWav(folder_.File("seven.wav"), 7.0);
-    test::WriteToneWav(folder_.File("half.wav"), 59.5);
-    test::WriteToneWav(folder_.File("short.wav"), 0.4);
-    folder_.Write("not-audio.mp3", "this is text, not sound");
+    test::writeToneWav(folder_.file("seven.wav"), 7.0);
+    test::writeToneWav(folder_.file("half.wav"), 59.5);
+    test::writeToneWav(folder_.file("short.wav"), 0.4);
+    folder_.write("not-audio.mp3", "this is text, not sound");
     const std::vector<PlaylistEntry> entries = {
         {"Seven, with commas", Path("seven.wav"), -1, -1},
         {"Radio", "http://radio.example/stream", -1, -1},
@@ -84,54 +84,54 @@ TEST_F(SaveMeasuredPlaylist, WritesMeasuredLocalEntriesAndLeavesOutTheRest) {
         {"Line\r\nbreak", Path("short.wav"), -1, -1},
     };
     int progress_calls = 0;
-    ASSERT_TRUE(SavePlaylistFile(Path("out.m3u"), entries, [&](const QString& text) {
+    ASSERT_TRUE(savePlaylistFile(Path("out.m3u"), entries, [&](const QString& text) {
         EXPECT_EQ(text, "Saving playlist, please wait...");
         ++progress_calls;
     }));
     EXPECT_EQ(progress_calls, 4);
-    EXPECT_EQ(folder_.Read("out.m3u"),
+    EXPECT_EQ(folder_.read("out.m3u"),
               "#EXTM3U\r\n"
               "#EXTINF:007,Seven, with commas\r\n" +
-                  folder_.File("seven.wav") +
+                  folder_.file("seven.wav") +
                   "\r\n"
                   "#EXTINF:060,Half\r\n" +
-                  folder_.File("half.wav") +
+                  folder_.file("half.wav") +
                   "\r\n"
                   "#EXTINF:-001,Broken\r\n" +
-                  folder_.File("not-audio.mp3") +
+                  folder_.file("not-audio.mp3") +
                   "\r\n"
                   "#EXTINF:000,Line  break\r\n" +
-                  folder_.File("short.wav") + "\r\n");
+                  folder_.file("short.wav") + "\r\n");
     EXPECT_TRUE(dialogs_.calls().empty());
 }
 
 TEST_F(SaveMeasuredPlaylist, Mp3LengthComesFromTheDecoder) {
-    test::WriteToneWav(folder_.File("tone.wav"), 3.0, 44100);
-    if (!test::EncodeMp3(folder_.File("tone.wav"), folder_.File("tone.mp3"))) {
+    test::writeToneWav(folder_.file("tone.wav"), 3.0, 44100);
+    if (!test::encodeMp3(folder_.file("tone.wav"), folder_.file("tone.mp3"))) {
         GTEST_SKIP() << "lame is not installed";
     }
-    ASSERT_TRUE(SavePlaylistFile(Path("out.m3u"), {{"Tone", Path("tone.mp3"), -1, -1}}));
-    EXPECT_EQ(folder_.Read("out.m3u"),
-              "#EXTM3U\r\n#EXTINF:003,Tone\r\n" + folder_.File("tone.mp3") + "\r\n");
+    ASSERT_TRUE(savePlaylistFile(Path("out.m3u"), {{"Tone", Path("tone.mp3"), -1, -1}}));
+    EXPECT_EQ(folder_.read("out.m3u"),
+              "#EXTM3U\r\n#EXTINF:003,Tone\r\n" + folder_.file("tone.mp3") + "\r\n");
 }
 
 TEST_F(SavePlaylist, OnlyInternetStreamsGiveTheHeaderAlone) {
-    ASSERT_TRUE(SavePlaylistFile(
+    ASSERT_TRUE(savePlaylistFile(
         Path("out.m3u"), {{"Radio", "HTTP://a/b", -1, -1}, {"Ftp", "ftp://c/d.mp3", -1, -1}}));
-    EXPECT_EQ(folder_.Read("out.m3u"), "#EXTM3U\r\n");
+    EXPECT_EQ(folder_.read("out.m3u"), "#EXTM3U\r\n");
 }
 
 TEST_F(SaveMeasuredPlaylist, RoundTripKeepsTitlesAndLocations) {
     QDir().mkpath(Path("Sub Folder"));
-    test::WriteToneWav(folder_.File("Sub Folder/Grüße, Welt.wav"), 1.0);
-    test::WriteToneWav(folder_.File("two.wav"), 2.0);
+    test::writeToneWav(folder_.file("Sub Folder/Grüße, Welt.wav"), 1.0);
+    test::writeToneWav(folder_.file("two.wav"), 2.0);
     PlaylistModel model;
-    model.Append({{"Artist - Title, Part 1", Path("Sub Folder/Grüße, Welt.wav"), -1, -1},
+    model.append({{"Artist - Title, Part 1", Path("Sub Folder/Grüße, Welt.wav"), -1, -1},
                   {"#2", Path("two.wav"), -1, -1},
                   {"", Path("two.wav"), -1, -1}});
-    ASSERT_TRUE(SavePlaylistFile(Path("list.m3u"), model));
+    ASSERT_TRUE(savePlaylistFile(Path("list.m3u"), model));
     PlaylistModel reloaded;
-    ASSERT_EQ(LoadPlaylistFile(Path("list.m3u"), reloaded), 3);
+    ASSERT_EQ(loadPlaylistFile(Path("list.m3u"), reloaded), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(reloaded.Entry(row).title, model.Entry(row).title) << row;
         EXPECT_EQ(reloaded.Entry(row).location, model.Entry(row).location) << row;
@@ -139,28 +139,28 @@ TEST_F(SaveMeasuredPlaylist, RoundTripKeepsTitlesAndLocations) {
 }
 
 TEST_F(SavePlaylist, ReplacesTheOldFileKeepingItsPermissions) {
-    folder_.Write("list.m3u", "#EXTM3U\r\n#EXTINF:001,Old\r\n/old.wav\r\n");
-    ::chmod(folder_.File("list.m3u").c_str(), 0640);
-    ASSERT_TRUE(SavePlaylistFile(Path("list.m3u"), {{"Radio", "http://radio/", -1, -1}}));
-    EXPECT_EQ(folder_.Read("list.m3u"), "#EXTM3U\r\n");
+    folder_.write("list.m3u", "#EXTM3U\r\n#EXTINF:001,Old\r\n/old.wav\r\n");
+    ::chmod(folder_.file("list.m3u").c_str(), 0640);
+    ASSERT_TRUE(savePlaylistFile(Path("list.m3u"), {{"Radio", "http://radio/", -1, -1}}));
+    EXPECT_EQ(folder_.read("list.m3u"), "#EXTM3U\r\n");
     struct stat info {};
-    ASSERT_EQ(::stat(folder_.File("list.m3u").c_str(), &info), 0);
+    ASSERT_EQ(::stat(folder_.file("list.m3u").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(QDir(Path("")).entryList(QDir::Files), QStringList{"list.m3u"})
         << "no temporary file is left";
 }
 
 TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
-    test::WriteToneWav(folder_.File("one.wav"), 1.0);
-    ::chmod(folder_.File("one.wav").c_str(), 0644);
+    test::writeToneWav(folder_.file("one.wav"), 1.0);
+    ::chmod(folder_.file("one.wav").c_str(), 0644);
     const std::string old_playlist = "#EXTM3U\r\n#EXTINF:001,Old\r\n/old.wav\r\n";
     QDir().mkpath(Path("ro"));
-    folder_.Write("ro/playlist.m3u", old_playlist);
-    ::chmod(folder_.File("ro").c_str(), 0555);
+    folder_.write("ro/playlist.m3u", old_playlist);
+    ::chmod(folder_.file("ro").c_str(), 0555);
     QDir().mkpath(Path("rw"));
-    folder_.Write("rw/read-only.m3u", old_playlist);
-    ::chmod(folder_.File("rw/read-only.m3u").c_str(), 0444);
-    ::chmod(folder_.File("rw").c_str(), 0777);
+    folder_.write("rw/read-only.m3u", old_playlist);
+    ::chmod(folder_.file("rw/read-only.m3u").c_str(), 0444);
+    ::chmod(folder_.file("rw").c_str(), 0777);
     QDir().mkpath(Path("a-folder.m3u"));
     const std::vector<PlaylistEntry> entries = {{"New", Path("one.wav"), -1, -1}};
 
@@ -170,20 +170,20 @@ TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
     {
         test::AsOrdinaryUser user;
         ASSERT_TRUE(user.ok());
-        saved_in_read_only_folder = SavePlaylistFile(Path("ro/playlist.m3u"), entries);
-        saved_new_in_read_only_folder = SavePlaylistFile(Path("ro/new.m3u"), entries);
-        saved_over_read_only_file = SavePlaylistFile(Path("rw/read-only.m3u"), entries);
+        saved_in_read_only_folder = savePlaylistFile(Path("ro/playlist.m3u"), entries);
+        saved_new_in_read_only_folder = savePlaylistFile(Path("ro/new.m3u"), entries);
+        saved_over_read_only_file = savePlaylistFile(Path("rw/read-only.m3u"), entries);
     }
-    const bool saved_over_folder = SavePlaylistFile(Path("a-folder.m3u"), entries);
+    const bool saved_over_folder = savePlaylistFile(Path("a-folder.m3u"), entries);
 
     EXPECT_FALSE(saved_in_read_only_folder);
     EXPECT_FALSE(saved_new_in_read_only_folder);
     EXPECT_FALSE(saved_over_read_only_file);
     EXPECT_FALSE(saved_over_folder);
-    EXPECT_EQ(folder_.Read("ro/playlist.m3u"), old_playlist);
-    EXPECT_EQ(folder_.Read("rw/read-only.m3u"), old_playlist);
+    EXPECT_EQ(folder_.read("ro/playlist.m3u"), old_playlist);
+    EXPECT_EQ(folder_.read("rw/read-only.m3u"), old_playlist);
     EXPECT_EQ(QDir(Path("ro")).entryList(QDir::Files), QStringList{"playlist.m3u"});
-    const auto messages = dialogs_.Messages();
+    const auto messages = dialogs_.messages();
     ASSERT_EQ(messages.size(), 4u);
     for (const auto& message : messages) {
         EXPECT_EQ(message.caption, "Write-Error");

@@ -37,8 +37,8 @@ void DialogSkinTest::skinsAWindowFromTheShippedFiles() {
     QWidget window;
     QLabel background(&window);
     QLabel close(&window);
-    QVERIFY(ApplyDialogSkin(window, background, close, SkinFixture::shippedData()));
-    QVERIFY(dialogs.Messages().empty());
+    QVERIFY(applyDialogSkin(window, background, close, SkinFixture::shippedData()));
+    QVERIFY(dialogs.messages().empty());
     QCOMPARE(window.size(), QSize(420, 320));
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(background.size(), QSize(420, 320));
@@ -67,9 +67,9 @@ void DialogSkinTest::missingFileLeavesThePlainWindow() {
     window.resize(300, 200);
     QLabel background(&window);
     QLabel close(&window);
-    QVERIFY(!ApplyDialogSkin(window, background, close, fixture.folder()));
-    QCOMPARE(dialogs.Messages().size(), size_t(1));
-    QVERIFY(dialogs.Messages()[0].text.startsWith(kDialogSkinError));
+    QVERIFY(!applyDialogSkin(window, background, close, fixture.folder()));
+    QCOMPARE(dialogs.messages().size(), size_t(1));
+    QVERIFY(dialogs.messages()[0].text.startsWith(kDialogSkinError));
     QCOMPARE(window.size(), QSize(300, 200));
     QVERIFY(window.mask().isEmpty());
     QVERIFY(!window.windowFlags().testFlag(Qt::FramelessWindowHint));

@@ -14,7 +14,7 @@ namespace {
 
 QStringList errorTexts(const ScriptedDialogs& dialogs) {
     QStringList texts;
-    for (const auto& call : dialogs.Messages()) {
+    for (const auto& call : dialogs.messages()) {
         if (call.caption == "Error")
             texts.append(call.text.section("\r\n", 0, 0).section('\n', 0, 0));
     }
@@ -40,18 +40,18 @@ private slots:
 
     void listsSectionsInFileOrder() {
         SkinFixture fixture;
-        QCOMPARE(ListSkins(fixture.folder()), QStringList({"evolution", "pebble"}));
+        QCOMPARE(listSkins(fixture.folder()), QStringList({"evolution", "pebble"}));
         fixture.write("Skins.ini", "[zeta]\r\nPlbtnLeft=1\r\n[Alpha]\r\n[mid]\r\n");
-        QCOMPARE(ListSkins(fixture.folder()), QStringList({"zeta", "Alpha", "mid"}));
+        QCOMPARE(listSkins(fixture.folder()), QStringList({"zeta", "Alpha", "mid"}));
         fixture.remove("Skins.ini");
-        QVERIFY(ListSkins(fixture.folder()).isEmpty());
+        QVERIFY(listSkins(fixture.folder()).isEmpty());
     }
 
     void loadsEveryPartOfTheShippedSkin() {
         SkinFixture fixture;
         SkinTestWindow window;
         window.setTitleText("Some Track 3:42 ");
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
         QVERIFY(errorTexts(*dialogs_).isEmpty());
 
         const SkinState& state = window.skinState();
@@ -91,7 +91,7 @@ private slots:
             "SongTitleBC=$00336699\r\n"
             "Visual=spectrum\r\n");
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
         QCOMPARE(placeOf(window, SkinControl::PlayButton), QPoint(26, 16));
         // A value that is no number takes the default.
         QCOMPARE(window.control(SkinControl::Title)->geometry(), QRect(7, 0, 176, 22));
@@ -116,7 +116,7 @@ private slots:
         fixture.remove("Skins.ini");
         if (!ini.isEmpty()) fixture.write("Skins.ini", ini);
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
         QVERIFY(errorTexts(*dialogs_).isEmpty());
         QCOMPARE(placeOf(window, SkinControl::PlayButton), QPoint(0, 0));
         QCOMPARE(window.control(SkinControl::Spectrum)->size(), QSize(169, 40));
@@ -128,7 +128,7 @@ private slots:
     void unreadableIniStopsBeforeAnyPicture() {
         SkinFixture fixture;
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
         const QRegion pebbleShape = window.mask();
         const qint64 playPicture = window.button(SkinButton::Play)->pixmap().cacheKey();
         const QPoint playPlace = placeOf(window, SkinControl::PlayButton);
@@ -136,7 +136,7 @@ private slots:
         // A folder where the file should be: it exists and cannot be read.
         fixture.remove("Skins.ini");
         QVERIFY(QDir().mkpath(fixture.path("Skins.ini")));
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::ParameterError);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::ParameterError);
         QCOMPARE(errorTexts(*dialogs_), QStringList{kSkinParameterError});
         QCOMPARE(window.title_, QStringLiteral("Settings"));
         QCOMPARE(window.mask(), pebbleShape);
@@ -147,13 +147,13 @@ private slots:
     void missingPictureKeepsWhatCameBefore() {
         SkinFixture fixture;
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
         window.hide();
         const qint64 pebbleNext = window.button(SkinButton::Next)->pixmap().cacheKey();
         const QImage pebbleVolumeTrack = window.tracks_[int(SkinSlider::Volume)];
 
         QVERIFY(fixture.remove("Skins/evolution/stopup.png"));
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::PictureError);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::PictureError);
         QCOMPARE(errorTexts(*dialogs_), QStringList{kSkinPictureError});
         // Shape and the buttons before "stopup.png" are evolution's ...
         QCOMPARE(window.skinState().mask.size(), QSize(308, 124));
@@ -171,10 +171,10 @@ private slots:
     void brokenMaskLeavesTheOldShape() {
         SkinFixture fixture;
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
         const QRegion pebbleShape = window.mask();
         fixture.write("Skins/evolution/evolution.bmp", "BM\x10\0\0\0 truncated");
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::PictureError);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::PictureError);
         QCOMPARE(window.mask(), pebbleShape);
         QCOMPARE(errorTexts(*dialogs_), QStringList{kSkinPictureError});
     }
@@ -185,18 +185,18 @@ private slots:
         QVERIFY(QFile::rename(fixture.path("SKINS/evolution/playup.png"),
                               fixture.path("SKINS/evolution/PlayUp.PNG")));
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "Evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "Evolution", fixture.folder()), SkinLoadResult::Loaded);
         QVERIFY(!window.button(SkinButton::Play)->pixmap().isNull());
     }
 
     void sameSkinAgainChangesNothing() {
         SkinFixture fixture;
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
         const QImage before = window.grab().toImage();
         const QRegion region = window.mask();
         const QRect geometry = window.geometry();
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
         QCOMPARE(window.mask(), region);
         QCOMPARE(window.geometry(), geometry);
         QVERIFY(window.isVisible());
@@ -209,8 +209,8 @@ private slots:
                       "[evolution]\r\nPlayBtnLeft=54\r\nSpectrumWidth=84\r\nVisual=None\r\n"
                       "[pebble]\r\n");
         SkinTestWindow window;
-        QCOMPARE(LoadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
-        QCOMPARE(LoadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(loadSkin(window, "pebble", fixture.folder()), SkinLoadResult::Loaded);
         QCOMPARE(placeOf(window, SkinControl::PlayButton), QPoint(0, 0));
         QCOMPARE(window.control(SkinControl::Spectrum)->width(), 169);
         QCOMPARE(window.skinState().visual, QStringLiteral("Spectrum"));

@@ -33,7 +33,7 @@ QImage canvas(int width, int height) {
 void MenuPaintingTest::bannerIsGreyWithWhiteTextReadingUpwards() {
     QImage image = canvas(60, 170);
     QPainter painter(&image);
-    DrawMenuBanner(painter, QStringLiteral("Vornacle Player"));
+    drawMenuBanner(painter, QStringLiteral("Vornacle Player"));
     painter.end();
     QCOMPARE(image.pixelColor(0, 0), kBannerGrey);
     QCOMPARE(image.pixelColor(19, 149), kBannerGrey);
@@ -53,7 +53,7 @@ void MenuPaintingTest::bannerIsGreyWithWhiteTextReadingUpwards() {
 void MenuPaintingTest::shortMenuStillShowsItsBanner() {
     QImage image = canvas(40, 44);
     QPainter painter(&image);
-    DrawMenuBanner(painter, QStringLiteral("Playlist"), 44);
+    drawMenuBanner(painter, QStringLiteral("Playlist"), 44);
     painter.end();
     QCOMPARE(image.pixelColor(0, 43), kBannerGrey);
     const QRect text = whiteBox(image, QRect(0, 0, 20, 44));
@@ -75,7 +75,7 @@ void MenuPaintingTest::itemLeavesTheBannerStripAlone() {
     QPainter painter(&image);
     MenuItemLook look;
     look.selected = selected;
-    DrawSkinnedMenuItem(painter, QRect(0, 0, 140, 22), icon, QStringLiteral("Controls"), look);
+    drawSkinnedMenuItem(painter, QRect(0, 0, 140, 22), icon, QStringLiteral("Controls"), look);
     painter.end();
     const QPalette palette = QApplication::palette();
     QCOMPARE(image.pixelColor(19, 10), QColor(Qt::black));

@@ -52,7 +52,7 @@ public:
     PreviewWindow() {
         resize(234, 89);
         title_ = new TD3KBitmappedLabel(this);
-        TitleFont::apply(*title_, ResolvePathIgnoringCase(ProgramFolder(), TitleFont::kFileName));
+        TitleFont::apply(*title_, resolvePathIgnoringCase(programFolder(), TitleFont::kFileName));
         title_->setCharWidth(16);
         title_->setBorderStyle(TD3KBitmappedLabel::bsNone);
         for (auto*& b : buttons_) b = new QLabel(this);
@@ -192,7 +192,7 @@ void save(const QImage& image, const QString& path) {
 }
 
 void previewMenu(const QString& out) {
-    const QVector<QPixmap> icons = LoadMenuIcons();
+    const QVector<QPixmap> icons = loadMenuIcons();
     auto icon = [&icons](int i) { return i < icons.size() ? icons[i] : QPixmap(); };
     SkinnedMenu menu;
     menu.setBannerText(QStringLiteral("Vornacle Player"));
@@ -219,7 +219,7 @@ void previewMenu(const QString& out) {
     save(menu.grab().toImage().scaled(menu.size() * 2, Qt::IgnoreAspectRatio,
                                       Qt::FastTransformation),
          out + "/menu.png");
-    QImage strip(LoadMenuIcons().size() * 20, 20, QImage::Format_ARGB32);
+    QImage strip(loadMenuIcons().size() * 20, 20, QImage::Format_ARGB32);
     strip.fill(Qt::white);
     QPainter p(&strip);
     for (int i = 0; i < icons.size(); ++i) p.drawPixmap(i * 20 + 2, 2, icons[i]);
@@ -232,7 +232,7 @@ void previewDialog(const QString& out) {
     QWidget window;
     auto* background = new QLabel(&window);
     auto* close = new QLabel(&window);
-    ApplyDialogSkin(window, *background, *close);
+    applyDialogSkin(window, *background, *close);
     close->move(window.width() - close->width() - 8, 5);
     auto* caption = new QLabel(QStringLiteral("Vornacle Eq"), &window);
     caption->setStyleSheet(QStringLiteral("color: #dce4ee; font: bold 8pt 'DejaVu Sans';"));
@@ -254,13 +254,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vornacle-skinpreview PROGRAM_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    SetProgramFolder(QString::fromLocal8Bit(argv[1]));
+    setProgramFolder(QString::fromLocal8Bit(argv[1]));
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
-    for (const QString& name : ListSkins()) {
+    for (const QString& name : listSkins()) {
         PreviewWindow window;
         window.setTitleText(QStringLiteral("Vornacle - Evening Tide 3:42 "));
-        if (LoadSkin(window, name) != SkinLoadResult::Loaded) {
+        if (loadSkin(window, name) != SkinLoadResult::Loaded) {
             std::fprintf(stderr, "skin %s did not load\n", qPrintable(name));
             continue;
         }
