@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <memory>
 
-#include "ManualControlTimer.h"
 #include "TD3KBitmappedLabel.h"
 #include "TitleFont.h"
+#include "skin/controls/ManualControlTimer.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ protected:
 
 struct Title {
     TD3KBitmappedLabel label;
-    ManualControlTimer* timer = nullptr;
+    vornacle::ManualControlTimer* timer = nullptr;
 
     explicit Title(const QString& text) {
-        auto manual = std::make_unique<ManualControlTimer>();
+        auto manual = std::make_unique<vornacle::ManualControlTimer>();
         timer = manual.get();
         label.setTimer(std::move(manual));
         label.setBorderStyle(TD3KBitmappedLabel::bsNone);

@@ -4,14 +4,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "QtControlTimer.h"
+#include "skin/controls/QtControlTimer.h"
 
 TD3KBitmappedLabel::TD3KBitmappedLabel(QWidget* parent)
     : QWidget(parent), font_chars_(defaultFontChars()), text_(QStringLiteral("Hi there!")) {
     color_ = palette().color(QPalette::Window);
     // Every pixel of the control is painted, so the timer's repaints need no erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setTimer(std::make_unique<QtControlTimer>());
+    setTimer(std::make_unique<vornacle::QtControlTimer>());
     showTextFromStart();
 }
 
@@ -141,7 +141,7 @@ void TD3KBitmappedLabel::showTextFromStart() {
     shown_text_ = columns_ > 0 ? text_.left(columns_) : text_;
 }
 
-void TD3KBitmappedLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
+void TD3KBitmappedLabel::setTimer(std::unique_ptr<vornacle::ControlTimer> timer) {
     if (timer_) timer_->stop();
     timer_ = std::move(timer);
     timer_->setTickHandler([this] { tick(); });

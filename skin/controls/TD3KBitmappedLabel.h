@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ControlTimer.h"
+#include "skin/controls/ControlTimer.h"
 
 // A text display drawn with a font of pictures: the glyph strip FontBitmap holds one
 // cell of CharWidth pixels per character of FontChars, in the same order. The label
@@ -108,7 +108,7 @@ public:
 
     // Replaces the scroll/blink timer (tests pass a ManualControlTimer); a running
     // timer's state is carried over.
-    void setTimer(std::unique_ptr<ControlTimer> timer);
+    void setTimer(std::unique_ptr<vornacle::ControlTimer> timer);
 
 signals:
     void OnClick(TD3KBitmappedLabel* sender);
@@ -161,7 +161,7 @@ private:
     QString shown_text_;
     int blink_phase_ = 2;
     bool pressed_ = false;
-    std::unique_ptr<ControlTimer> timer_;
+    std::unique_ptr<vornacle::ControlTimer> timer_;
     bool ticking_ = false;                // Banner or Blink on: the timer runs (maybe suspended)
     bool suspended_ = false;              // hidden since the last hide event: the timer is idle
     QElapsedTimer ticking_while_hidden_;  // since the timer (re)started while hidden

@@ -15,10 +15,10 @@
 #include "TD3KBitmappedLabel.h"
 #include "TForm1.h"
 #include "TForm2.h"
-#include "TSlider.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
 #include "prefs/TDialog1.h"
+#include "skin/controls/SkinnedSlider.h"
 
 namespace vornacle {
 namespace {

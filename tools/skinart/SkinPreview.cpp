@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "TD3KBitmappedLabel.h"
-#include "TSlider.h"
 #include "TitleFont.h"
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
@@ -18,6 +17,7 @@
 #include "skin/LoadSkin.h"
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
+#include "skin/controls/SkinnedSlider.h"
 
 using namespace vornacle;
 
@@ -72,14 +72,14 @@ public:
         const int ranges[3][2] = {{0, 100}, {-100, 100}, {0, 200}};
         const QSize sizes[3] = {{176, 12}, {33, 12}, {78, 12}};
         for (int i = 0; i < 3; ++i) {
-            sliders_[i] = new TSlider(this);
+            sliders_[i] = new SkinnedSlider(this);
             sliders_[i]->resize(sizes[i]);
             sliders_[i]->setEdgeSize(0);
             sliders_[i]->setOptions({});
             sliders_[i]->setColor(Qt::black);
-            sliders_[i]->setMaxValue(ranges[i][1]);
-            sliders_[i]->setMinValue(ranges[i][0]);
-            sliders_[i]->setIncrement(1);
+            sliders_[i]->setMaximum(ranges[i][1]);
+            sliders_[i]->setMinimum(ranges[i][0]);
+            sliders_[i]->setSingleStep(1);
         }
         sliders_[0]->setValue(38);
         sliders_[1]->setValue(0);
@@ -130,10 +130,10 @@ public:
     }
     void setPlaylistSizer(const QPixmap&) override {}
     void setSliderTrack(SkinSlider s, const QImage& track) override {
-        slider(s)->setImageHRuler(track);
+        slider(s)->setHorizontalTrack(track);
     }
     void setSliderThumb(SkinSlider s, const QImage& thumb) override {
-        slider(s)->setImageHThumb(thumb);
+        slider(s)->setHorizontalThumb(thumb);
     }
     void setStatePicture(SkinStatePicture which, const QPixmap& picture) override {
         if (which == SkinStatePicture::Play) status_->setPixmap(picture);
@@ -147,7 +147,7 @@ protected:
     }
 
 private:
-    TSlider* slider(SkinSlider s) {
+    SkinnedSlider* slider(SkinSlider s) {
         switch (s) {
             case SkinSlider::Position:
                 return sliders_[0];
@@ -167,7 +167,7 @@ private:
     QLabel* status_;
     QLabel* channels_;
     SampleSpectrum* spectrum_;
-    TSlider* sliders_[3];
+    SkinnedSlider* sliders_[3];
 };
 
 // The window as the desktop shows it: only its region, on a plain backdrop.

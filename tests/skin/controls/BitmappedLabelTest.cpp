@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "ControlEvents.h"
-#include "ManualControlTimer.h"
 #include "TD3KBitmappedLabel.h"
 #include "TitleFont.h"
 #include "TitleFontStrip.h"
+#include "skin/controls/ManualControlTimer.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ protected:
 // speed 300 ms, with a hand-driven timer.
 struct Title {
     TD3KBitmappedLabel label;
-    ManualControlTimer* timer = nullptr;
+    vornacle::ManualControlTimer* timer = nullptr;
 
     Title() {
-        auto manual = std::make_unique<ManualControlTimer>();
+        auto manual = std::make_unique<vornacle::ManualControlTimer>();
         timer = manual.get();
         label.setTimer(std::move(manual));
         label.setBorderStyle(TD3KBitmappedLabel::bsNone);
