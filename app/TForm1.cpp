@@ -10,8 +10,6 @@
 #include <QUrl>
 
 #include "PictureButton.h"
-#include "TD3KBitmappedLabel.h"
-#include "TitleFont.h"
 #include "TrayIcon.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
@@ -21,14 +19,18 @@
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
 #include "skin/WindowDrag.h"
+#include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/SkinnedSlider.h"
+#include "skin/controls/TitleFont.h"
 
+using vornacle::BitmapFontLabel;
 using vornacle::SkinButton;
 using vornacle::SkinControl;
 using vornacle::SkinnedSlider;
 using vornacle::SkinSlider;
 using vornacle::SkinStatePicture;
 namespace settings = vornacle::settings;
+namespace TitleFont = vornacle::TitleFont;
 
 namespace {
 constexpr int kDesignedWidth = 234;
@@ -86,15 +88,15 @@ TForm1::~TForm1() = default;
 // ---- construction -----------------------------------------------------------
 
 void TForm1::createControls() {
-    STitle_ = new TD3KBitmappedLabel(this);
+    STitle_ = new BitmapFontLabel(this);
     STitle_->setObjectName(QStringLiteral("STitle"));
     STitle_->setGeometry(32, 0, 176, 22);
     TitleFont::apply(*STitle_, vornacle::DataFilePath(QString::fromLatin1(TitleFont::kFileName)));
-    STitle_->setCharWidth(16);
-    STitle_->setBorderStyle(TD3KBitmappedLabel::bsNone);
-    STitle_->setBannerSpeed(300);
+    STitle_->setGlyphWidth(16);
+    STitle_->setFramed(false);
+    STitle_->setScrollInterval(300);
     STitle_->setText(QStringLiteral("Vornacle"));
-    STitle_->setBanner(true);
+    STitle_->setScrolling(true);
 
     createStatusDisplay();
     createSliders();
@@ -368,7 +370,7 @@ void TForm1::showText(const QString& text) {
     setWindowTitle(STitle_->text());
 }
 
-void TForm1::setBanner(bool scrolling) { STitle_->setBanner(scrolling); }
+void TForm1::setBanner(bool scrolling) { STitle_->setScrolling(scrolling); }
 
 void TForm1::setStatePicture(State state) {
     shownState_ = state;

@@ -19,10 +19,10 @@ class PlaybackEngine;
 class QAction;
 class QLabel;
 class QMenu;
-class TD3KBitmappedLabel;
 namespace vornacle {
+class BitmapFontLabel;
 class SkinnedSlider;
-}
+}  // namespace vornacle
 class TrayIcon;
 
 class TForm1 : public QWidget, public PlayerDisplay, public vornacle::SkinTarget {
@@ -52,7 +52,7 @@ public:
     TrayIcon& trayIcon() { return *tray_; }
 
     // Controls other windows and tests reach by their designed names.
-    TD3KBitmappedLabel* STitle() const { return STitle_; }
+    vornacle::BitmapFontLabel* STitle() const { return STitle_; }
     vornacle::SkinnedSlider* SliderPos() const { return SliderPos_; }
     vornacle::SkinnedSlider* SliderVol() const { return SliderVol_; }
     vornacle::SkinnedSlider* SliderBal() const { return SliderBal_; }
@@ -150,7 +150,7 @@ private:
     QString skinName_ = QStringLiteral("evolution");
     QString commandLineFile_;
 
-    TD3KBitmappedLabel* STitle_ = nullptr;
+    vornacle::BitmapFontLabel* STitle_ = nullptr;
     QWidget* VrDisplay1_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Status_ = nullptr;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "PictureButton.h"
-#include "TD3KBitmappedLabel.h"
 #include "TForm1.h"
 #include "TrayIcon.h"
 #include "audio/PlaybackEngine.h"
@@ -19,6 +18,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/Settings.h"
 #include "radio/Tform3.h"
+#include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/SkinnedSlider.h"
 
 using vornacle::SkinButton;

@@ -9,15 +9,15 @@
 #include <QPainterPath>
 #include <cstdio>
 
-#include "TD3KBitmappedLabel.h"
-#include "TitleFont.h"
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
 #include "skin/DialogSkin.h"
 #include "skin/LoadSkin.h"
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
+#include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/SkinnedSlider.h"
+#include "skin/controls/TitleFont.h"
 
 using namespace vornacle;
 
@@ -51,10 +51,10 @@ class PreviewWindow : public QWidget, public SkinTarget {
 public:
     PreviewWindow() {
         resize(234, 89);
-        title_ = new TD3KBitmappedLabel(this);
+        title_ = new BitmapFontLabel(this);
         TitleFont::apply(*title_, ResolvePathIgnoringCase(ProgramFolder(), TitleFont::kFileName));
-        title_->setCharWidth(16);
-        title_->setBorderStyle(TD3KBitmappedLabel::bsNone);
+        title_->setGlyphWidth(16);
+        title_->setFramed(false);
         for (auto*& b : buttons_) b = new QLabel(this);
         display_ = new QWidget(this);
         display_->setAutoFillBackground(true);
@@ -121,7 +121,7 @@ public:
     }
     void setTitleText(const QString& text) override { title_->setText(text); }
     QString titleText() const override { return title_->text(); }
-    void setTitleScrolling(bool on) override { title_->setBanner(on); }
+    void setTitleScrolling(bool on) override { title_->setScrolling(on); }
     void setTitleColor(const QColor& color) override { title_->setColor(color); }
     void setButtonPicture(SkinButton b, const QPixmap& picture) override {
         QLabel* label = buttons_[int(b)];
@@ -160,7 +160,7 @@ private:
     }
 
     SkinState state_;
-    TD3KBitmappedLabel* title_;
+    BitmapFontLabel* title_;
     QLabel* buttons_[6];
     QWidget* display_;
     QLabel* elapsed_;
