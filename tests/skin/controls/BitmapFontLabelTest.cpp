@@ -10,8 +10,8 @@
 #include "skin/controls/ManualControlTimer.h"
 #include "skin/controls/TitleFont.h"
 
-using vornacle::ManualControlTimer;
 using vornacle::BitmapFontLabel;
+using vornacle::ManualControlTimer;
 namespace TitleFont = vornacle::TitleFont;
 
 namespace {
