@@ -86,7 +86,7 @@ void SliderMappingTest::offsetToValue_data() {
     QTest::newRow("smooth half to even") << 1 << 0 << 5 << 2 << 10 << true << 2;  // 2.5
     QTest::newRow("snapped down to grid") << 37 << 0 << 100 << 100 << 10 << false << 30;
     QTest::newRow("snapped after rounding") << 39 << 0 << 200 << 100 << 10 << false << 70;  // 78
-    // The grid is relative to 0 of the rounded offset value, then MinValue is added.
+    // The grid is relative to 0 of the rounded offset value, then the minimum is added.
     QTest::newRow("snapped with negative min") << 5 << -15 << 15 << 30 << 2 << false << -11;
     QTest::newRow("no travel gives min") << 10 << -5 << 5 << 0 << 1 << true << -5;
 }
