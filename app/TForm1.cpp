@@ -10,9 +10,6 @@
 #include <QUrl>
 
 #include "PictureButton.h"
-#include "TD3KBitmappedLabel.h"
-#include "TSlider.h"
-#include "TitleFont.h"
 #include "TrayIcon.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
@@ -22,12 +19,18 @@
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
 #include "skin/WindowDrag.h"
+#include "skin/controls/BitmapFontLabel.h"
+#include "skin/controls/SkinnedSlider.h"
+#include "skin/controls/TitleFont.h"
 
+using vornacle::BitmapFontLabel;
 using vornacle::SkinButton;
 using vornacle::SkinControl;
+using vornacle::SkinnedSlider;
 using vornacle::SkinSlider;
 using vornacle::SkinStatePicture;
 namespace settings = vornacle::settings;
+namespace TitleFont = vornacle::TitleFont;
 
 namespace {
 constexpr int kDesignedWidth = 234;
@@ -85,15 +88,15 @@ TForm1::~TForm1() = default;
 // ---- construction -----------------------------------------------------------
 
 void TForm1::createControls() {
-    STitle_ = new TD3KBitmappedLabel(this);
+    STitle_ = new BitmapFontLabel(this);
     STitle_->setObjectName(QStringLiteral("STitle"));
     STitle_->setGeometry(32, 0, 176, 22);
     TitleFont::apply(*STitle_, vornacle::dataFilePath(QString::fromLatin1(TitleFont::kFileName)));
-    STitle_->setCharWidth(16);
-    STitle_->setBorderStyle(TD3KBitmappedLabel::bsNone);
-    STitle_->setBannerSpeed(300);
+    STitle_->setGlyphWidth(16);
+    STitle_->setFramed(false);
+    STitle_->setScrollInterval(300);
     STitle_->setText(QStringLiteral("Vornacle"));
-    STitle_->setBanner(true);
+    STitle_->setScrolling(true);
 
     createStatusDisplay();
     createSliders();
@@ -145,7 +148,7 @@ void TForm1::createStatusDisplay() {
 
 void TForm1::createSliders() {
     struct Designed {
-        TSlider** slot;
+        SkinnedSlider** slot;
         const char* name;
         QRect place;
         int min, max;
@@ -157,12 +160,12 @@ void TForm1::createSliders() {
         {&SliderPos_, "SliderPos", {32, 48, 176, 12}, 0, 100, "Position"},
     };
     for (const Designed& d : designed) {
-        auto* s = new TSlider(this);
+        auto* s = new SkinnedSlider(this);
         s->setObjectName(QString::fromLatin1(d.name));
-        s->setNumThumbStates(2);
-        s->setMaxValue(d.max);
-        s->setMinValue(d.min);
-        s->setIncrement(1);
+        s->setThumbStateCount(2);
+        s->setMaximum(d.max);
+        s->setMinimum(d.min);
+        s->setSingleStep(1);
         s->setValue(0);
         s->setGeometry(d.place);
         s->setToolTip(QString::fromLatin1(d.hint));
@@ -329,18 +332,18 @@ void TForm1::connectHandlers() {
                 [this, i] { buttons_[i]->setPressedPicture(skin_.pressedButtons[i]); });
     }
 
-    connect(SliderPos_, &TSlider::OnStartTracking, this, [this] { SliderPosStartTracking(); });
-    connect(SliderPos_, &TSlider::OnStopTracking, this, [this] { SliderPosStopTracking(); });
-    connect(SliderPos_, &TSlider::OnChange, this, [this] {
+    connect(SliderPos_, &SkinnedSlider::sliderPressed, this, [this] { SliderPosStartTracking(); });
+    connect(SliderPos_, &SkinnedSlider::sliderReleased, this, [this] { SliderPosStopTracking(); });
+    connect(SliderPos_, &SkinnedSlider::valueChanged, this, [this] {
         if (peers_.engine) peers_.engine->seekToSlider();
         timers_.replan(TimerId::Position);
     });
-    connect(SliderVol_, &TSlider::OnChange, this, [this] { SliderVolChange(); });
-    connect(SliderVol_, &TSlider::OnStartTracking, this, [this] { SliderVolStartTracking(); });
-    connect(SliderVol_, &TSlider::OnStopTracking, this, [this] { restoreTrackTitle(); });
-    connect(SliderBal_, &TSlider::OnChange, this, [this] { SliderBalChange(); });
-    connect(SliderBal_, &TSlider::OnStartTracking, this, [this] { SliderBalStartTracking(); });
-    connect(SliderBal_, &TSlider::OnStopTracking, this, [this] { restoreTrackTitle(); });
+    connect(SliderVol_, &SkinnedSlider::valueChanged, this, [this] { SliderVolChange(); });
+    connect(SliderVol_, &SkinnedSlider::sliderPressed, this, [this] { SliderVolStartTracking(); });
+    connect(SliderVol_, &SkinnedSlider::sliderReleased, this, [this] { restoreTrackTitle(); });
+    connect(SliderBal_, &SkinnedSlider::valueChanged, this, [this] { SliderBalChange(); });
+    connect(SliderBal_, &SkinnedSlider::sliderPressed, this, [this] { SliderBalStartTracking(); });
+    connect(SliderBal_, &SkinnedSlider::sliderReleased, this, [this] { restoreTrackTitle(); });
 }
 
 void TForm1::readSettings() {
@@ -367,7 +370,7 @@ void TForm1::showText(const QString& text) {
     setWindowTitle(STitle_->text());
 }
 
-void TForm1::setBanner(bool scrolling) { STitle_->setBanner(scrolling); }
+void TForm1::setBanner(bool scrolling) { STitle_->setScrolling(scrolling); }
 
 void TForm1::setStatePicture(State state) {
     shownState_ = state;
@@ -386,7 +389,7 @@ void TForm1::setChannelText(const QString& text) {
     chindicator_->setVisible(!text.isEmpty());
 }
 
-void TForm1::setPositionMax(int seconds) { SliderPos_->setMaxValue(seconds); }
+void TForm1::setPositionMax(int seconds) { SliderPos_->setMaximum(seconds); }
 
 void TForm1::setPositionValue(int seconds) { SliderPos_->setValue(seconds); }
 
@@ -457,7 +460,7 @@ void TForm1::setButtonPicture(SkinButton which, const QPixmap& picture) {
 
 void TForm1::setPlaylistSizer(const QPixmap& picture) { playlistSizer_ = picture; }
 
-TSlider* TForm1::slider(SkinSlider which) const {
+SkinnedSlider* TForm1::slider(SkinSlider which) const {
     switch (which) {
         case SkinSlider::Position:
             return SliderPos_;
@@ -470,11 +473,11 @@ TSlider* TForm1::slider(SkinSlider which) const {
 }
 
 void TForm1::setSliderTrack(SkinSlider which, const QImage& track) {
-    slider(which)->setImage(TSlider::siHRuler, track);
+    slider(which)->setPicture(SkinnedSlider::Picture::HorizontalTrack, track);
 }
 
 void TForm1::setSliderThumb(SkinSlider which, const QImage& thumb) {
-    slider(which)->setImage(TSlider::siHThumb, thumb);
+    slider(which)->setPicture(SkinnedSlider::Picture::HorizontalThumb, thumb);
 }
 
 void TForm1::setStatePicture(SkinStatePicture which, const QPixmap& picture) {

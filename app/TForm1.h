@@ -19,8 +19,10 @@ class PlaybackEngine;
 class QAction;
 class QLabel;
 class QMenu;
-class TD3KBitmappedLabel;
-class TSlider;
+namespace vornacle {
+class BitmapFontLabel;
+class SkinnedSlider;
+}  // namespace vornacle
 class TrayIcon;
 
 class TForm1 : public QWidget, public PlayerDisplay, public vornacle::SkinTarget {
@@ -50,10 +52,10 @@ public:
     TrayIcon& trayIcon() { return *tray_; }
 
     // Controls other windows and tests reach by their designed names.
-    TD3KBitmappedLabel* STitle() const { return STitle_; }
-    TSlider* SliderPos() const { return SliderPos_; }
-    TSlider* SliderVol() const { return SliderVol_; }
-    TSlider* SliderBal() const { return SliderBal_; }
+    vornacle::BitmapFontLabel* STitle() const { return STitle_; }
+    vornacle::SkinnedSlider* SliderPos() const { return SliderPos_; }
+    vornacle::SkinnedSlider* SliderVol() const { return SliderVol_; }
+    vornacle::SkinnedSlider* SliderBal() const { return SliderBal_; }
     QLabel* Label1() const { return Label1_; }
     QLabel* chindicator() const { return chindicator_; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
@@ -126,7 +128,7 @@ private:
     void createMenu();
     void readSettings();
     void connectHandlers();
-    TSlider* slider(vornacle::SkinSlider which) const;
+    vornacle::SkinnedSlider* slider(vornacle::SkinSlider which) const;
     bool positionSeekAllowed() const;
     void timerProc(int id);
     // A handler that runs an engine command once the engine exists.
@@ -148,13 +150,13 @@ private:
     QString skinName_ = QStringLiteral("evolution");
     QString commandLineFile_;
 
-    TD3KBitmappedLabel* STitle_ = nullptr;
+    vornacle::BitmapFontLabel* STitle_ = nullptr;
     QWidget* VrDisplay1_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Status_ = nullptr;
-    TSlider* SliderBal_ = nullptr;
-    TSlider* SliderVol_ = nullptr;
-    TSlider* SliderPos_ = nullptr;
+    vornacle::SkinnedSlider* SliderBal_ = nullptr;
+    vornacle::SkinnedSlider* SliderVol_ = nullptr;
+    vornacle::SkinnedSlider* SliderPos_ = nullptr;
     QWidget* PaintBox1_ = nullptr;
     QLabel* chindicator_ = nullptr;
     std::array<PictureButton*, vornacle::kSkinButtonCount> buttons_{};

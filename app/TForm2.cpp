@@ -10,7 +10,6 @@
 
 #include "PlaylistRowDelegate.h"
 #include "TForm1.h"
-#include "TSlider.h"
 #include "Tid32.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
@@ -21,6 +20,7 @@
 #include "playlist/PlaylistCaption.h"
 #include "playlist/PlaylistFileError.h"
 #include "skin/LoadSkin.h"
+#include "skin/controls/SkinnedSlider.h"
 
 namespace {
 constexpr int kOpenAnimationMs = 400;

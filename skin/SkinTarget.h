@@ -110,7 +110,7 @@ public:
     // A slider's horizontal track picture, then its horizontal thumb picture (two
     // states side by side, olive RGB(128,128,0) transparent; the images arrive as
     // loaded, olive untouched). After the thumb the slider must be laid out again
-    // (TSlider: set the pictures, or flip the orientation to vertical and back).
+    // (SkinnedSlider: set the pictures, or flip the orientation to vertical and back).
     virtual void setSliderTrack(SkinSlider slider, const QImage& track) = 0;
     virtual void setSliderThumb(SkinSlider slider, const QImage& thumb) = 0;
 

@@ -1,5 +1,5 @@
 // The title display's cost per frame: painting STitle (176 x 22, 11 glyphs of the
-// title font) and the banner tick with and without a change of the visible text.
+// title font) and the scroll tick with and without a change of the visible text.
 //   build/bench/bench_controls [PROGRAM_FOLDER]
 // PROGRAM_FOLDER holds fonts/titlefont.png (default: the folder above the binary).
 #include <benchmark/benchmark.h>
@@ -10,11 +10,15 @@
 #include <QPainter>
 #include <memory>
 
-#include "ManualControlTimer.h"
-#include "TD3KBitmappedLabel.h"
-#include "TitleFont.h"
+#include "skin/controls/BitmapFontLabel.h"
+#include "skin/controls/ManualControlTimer.h"
+#include "skin/controls/TitleFont.h"
 
 namespace {
+
+using vornacle::ManualControlTimer;
+using vornacle::BitmapFontLabel;
+namespace TitleFont = vornacle::TitleFont;
 
 QString g_program_folder;
 
@@ -32,14 +36,14 @@ protected:
 };
 
 struct Title {
-    TD3KBitmappedLabel label;
+    BitmapFontLabel label;
     ManualControlTimer* timer = nullptr;
 
     explicit Title(const QString& text) {
         auto manual = std::make_unique<ManualControlTimer>();
         timer = manual.get();
         label.setTimer(std::move(manual));
-        label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+        label.setFramed(false);
         label.resize(176, 22);
         if (!TitleFont::apply(label, g_program_folder + QLatin1String(TitleFont::kFileName)))
             qFatal("cannot load the title font from %s", qPrintable(g_program_folder));
@@ -70,10 +74,10 @@ void BM_RepaintTitleWidget(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintTitleWidget)->Unit(benchmark::kMicrosecond);
 
-// Runs banner ticks and lets every resulting update paint; reports the paints.
-void runBannerTicks(benchmark::State& state, const QString& text) {
+// Runs scroll ticks and lets every resulting update paint; reports the paints.
+void runScrollTicks(benchmark::State& state, const QString& text) {
     Title title(text);
-    title.label.setBanner(true);
+    title.label.setScrolling(true);
     QCoreApplication::processEvents();
     PaintCounter paints(&title.label);
     for (auto _ : state) {
@@ -85,16 +89,16 @@ void runBannerTicks(benchmark::State& state, const QString& text) {
 }
 
 // A text of one repeated character: every tick shows the same eleven characters.
-void BM_BannerTickUnchangedText(benchmark::State& state) {
-    runBannerTicks(state, QStringLiteral("***********"));
+void BM_ScrollTickUnchangedText(benchmark::State& state) {
+    runScrollTicks(state, QStringLiteral("***********"));
 }
-BENCHMARK(BM_BannerTickUnchangedText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollTickUnchangedText)->Unit(benchmark::kMicrosecond);
 
 // A track title: every tick moves the text one character.
-void BM_BannerTickScrollingText(benchmark::State& state) {
-    runBannerTicks(state, QStringLiteral("Artist - Some Title 3:45 "));
+void BM_ScrollTickScrollingText(benchmark::State& state) {
+    runScrollTicks(state, QStringLiteral("Artist - Some Title 3:45 "));
 }
-BENCHMARK(BM_BannerTickScrollingText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollTickScrollingText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
-#include "BuiltinSliderPictures.h"
+#include "skin/controls/BuiltinSliderPictures.h"
 
 #include <array>
 #include <string_view>
 
-namespace BuiltinSliderPictures {
+namespace vornacle::BuiltinSliderPictures {
 namespace {
+
+using Picture = SkinnedSlider::Picture;
 
 // One state of the horizontal thumb, 11 x 20, pointing down at the tick marks.
 // '.' transparent, 'W' highlight, 'L' light, 'F' face, 'S' shadow, 'K' dark edge,
@@ -32,9 +34,9 @@ constexpr std::array<std::string_view, 20> kThumb = {
     ".....K.....",  //
 };
 
-// The horizontal groove, 16 x 20: a sunken channel on the thumb's body centre line,
+// The horizontal track, 16 x 20: a sunken channel on the thumb's body centre line,
 // with two end pixels on each side ('D' is the channel's floor).
-constexpr std::array<std::string_view, 20> kRuler = {
+constexpr std::array<std::string_view, 20> kTrack = {
     "................",  //
     "................",  //
     "................",  //
@@ -78,7 +80,7 @@ QRgb colourOf(char code, bool pressed) {
         case 'D':
             return 0xff5a5a5a;
         default:
-            return TSlider::kTransparentColor;
+            return SkinnedSlider::kTransparentColor;
     }
 }
 
@@ -108,32 +110,32 @@ QImage transposed(const QImage& image, int states) {
 
 }  // namespace
 
-QImage picture(TSlider::TSliderImage slot) {
+QImage picture(Picture slot) {
     switch (slot) {
-        case TSlider::siHThumb:
+        case Picture::HorizontalThumb:
             return render(kThumb, 2);
-        case TSlider::siHRuler:
-            return render(kRuler, 1);
-        case TSlider::siVThumb:
+        case Picture::HorizontalTrack:
+            return render(kTrack, 1);
+        case Picture::VerticalThumb:
             return transposed(render(kThumb, 2), 2);
-        case TSlider::siVRuler:
-            return transposed(render(kRuler, 1), 1);
+        case Picture::VerticalTrack:
+            return transposed(render(kTrack, 1), 1);
     }
     return {};
 }
 
-const char* name(TSlider::TSliderImage slot) {
+const char* name(Picture slot) {
     switch (slot) {
-        case TSlider::siHThumb:
+        case Picture::HorizontalThumb:
             return "W95_HTB";
-        case TSlider::siHRuler:
+        case Picture::HorizontalTrack:
             return "W95_HRL";
-        case TSlider::siVThumb:
+        case Picture::VerticalThumb:
             return "W95_VTB";
-        case TSlider::siVRuler:
+        case Picture::VerticalTrack:
             return "W95_VRL";
     }
     return "";
 }
 
-}  // namespace BuiltinSliderPictures
+}  // namespace vornacle::BuiltinSliderPictures

@@ -2,16 +2,17 @@
 
 #include <QImage>
 
-#include "TSlider.h"
+#include "skin/controls/SkinnedSlider.h"
 
 // The slider's own pictures, used for every slot a caller has not supplied:
 // "W95_HTB" and "W95_VTB" (thumbs with a normal and a pressed state side by side,
-// pointing at the tick marks) and "W95_HRL" and "W95_VRL" (sunken grooves with two
-// end pixels each). Drawn pixel by pixel; olive marks what is transparent.
-namespace BuiltinSliderPictures {
+// pointing at the tick marks) and "W95_HRL" and "W95_VRL" (the tracks: sunken
+// grooves with two end pixels each). Drawn pixel by pixel; olive marks what is
+// transparent.
+namespace vornacle::BuiltinSliderPictures {
 
-QImage picture(TSlider::TSliderImage slot);
+QImage picture(SkinnedSlider::Picture slot);
 // The resource name of a slot's built-in picture ("W95_HTB", ...).
-const char* name(TSlider::TSliderImage slot);
+const char* name(SkinnedSlider::Picture slot);
 
-}  // namespace BuiltinSliderPictures
+}  // namespace vornacle::BuiltinSliderPictures

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace vornacle {
+
 // A repeating timer that a control runs on the user-interface thread (the slider's
 // track-click repeat, the bitmap label's scroll and blink tick). Controls hold their
 // timer through this interface so that a test can replace it with a
@@ -28,3 +30,5 @@ protected:
 private:
     std::function<void()> handler_;
 };
+
+}  // namespace vornacle

@@ -1,9 +1,11 @@
-#include "ManualControlTimer.h"
+#include "skin/controls/ManualControlTimer.h"
+
+namespace vornacle {
 
 void ManualControlTimer::start(int interval_ms) {
     active_ = true;
-    interval_ms_ = interval_ms;
-    ++start_count_;
+    interval_ = interval_ms;
+    ++startCount_;
 }
 
 void ManualControlTimer::stop() { active_ = false; }
@@ -13,3 +15,5 @@ bool ManualControlTimer::fire() {
     tick();
     return true;
 }
+
+}  // namespace vornacle

@@ -1,4 +1,6 @@
-#include "QtControlTimer.h"
+#include "skin/controls/QtControlTimer.h"
+
+namespace vornacle {
 
 QtControlTimer::QtControlTimer() {
     timer_.setSingleShot(false);
@@ -12,3 +14,5 @@ void QtControlTimer::stop() { timer_.stop(); }
 bool QtControlTimer::isActive() const { return timer_.isActive(); }
 
 int QtControlTimer::interval() const { return timer_.interval(); }
+
+}  // namespace vornacle

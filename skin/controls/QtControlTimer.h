@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
-#include "ControlTimer.h"
+#include "skin/controls/ControlTimer.h"
+
+namespace vornacle {
 
 // The program's control timer: a QTimer on the user-interface thread.
 class QtControlTimer final : public ControlTimer {
@@ -17,3 +19,5 @@ public:
 private:
     QTimer timer_;
 };
+
+}  // namespace vornacle

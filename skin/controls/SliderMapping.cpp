@@ -1,6 +1,6 @@
-#include "SliderMapping.h"
+#include "skin/controls/SliderMapping.h"
 
-namespace SliderMapping {
+namespace vornacle::SliderMapping {
 
 int roundHalfEven(std::int64_t numerator, std::int64_t denominator) {
     std::int64_t quotient = numerator / denominator;
@@ -20,22 +20,22 @@ int valueToOffset(int value, int min, int max, int travel) {
     return roundHalfEven(std::int64_t{travel} * (std::int64_t{value} - min), range);
 }
 
-int offsetToValue(int offset, int min, int max, int travel, int increment, bool smooth) {
+int offsetToValue(int offset, int min, int max, int travel, int step, bool smooth) {
     const std::int64_t range = std::int64_t{max} - min;
     if (range <= 0 || travel <= 0) return min;
     const int rounded = roundHalfEven(std::int64_t{offset} * range, travel);
-    if (smooth || increment < 1) return rounded + min;
-    return increment * (rounded / increment) + min;  // '/' truncates toward zero
+    if (smooth || step < 1) return rounded + min;
+    return step * (rounded / step) + min;  // '/' truncates toward zero
 }
 
-int tickStride(int min, int max, int increment, int travel) {
+int tickStride(int min, int max, int step, int travel) {
     const int range = max - min;
-    if (range <= 0 || increment < 1) return 1;
-    for (int stride = increment; stride <= range; stride += increment) {
+    if (range <= 0 || step < 1) return 1;
+    for (int stride = step; stride <= range; stride += step) {
         const int intervals = range / stride;
         if ((travel - intervals - 1) / intervals > 2) return stride;
     }
     return range;
 }
 
-}  // namespace SliderMapping
+}  // namespace vornacle::SliderMapping

@@ -1,10 +1,10 @@
-#include "TitleFont.h"
+#include "skin/controls/TitleFont.h"
 
 #include <QImage>
 
-#include "TD3KBitmappedLabel.h"
+#include "skin/controls/BitmapFontLabel.h"
 
-namespace TitleFont {
+namespace vornacle::TitleFont {
 
 QString chars() {
     QString result;
@@ -17,15 +17,15 @@ QString chars() {
     return result;
 }
 
-bool apply(TD3KBitmappedLabel& label, const QString& strip_path) {
+bool apply(BitmapFontLabel& label, const QString& strip_path) {
     QImage strip;
     if (!strip.load(strip_path, "PNG")) return false;
     const QString glyphs = chars();
     if (strip.width() != glyphs.size() * kCharWidth || strip.height() != kGlyphHeight) return false;
-    label.setFontChars(glyphs);
-    label.setCharWidth(kCharWidth);
-    label.setFontBitmap(strip);
+    label.setGlyphChars(glyphs);
+    label.setGlyphWidth(kCharWidth);
+    label.setGlyphStrip(strip);
     return true;
 }
 
-}  // namespace TitleFont
+}  // namespace vornacle::TitleFont

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-class TD3KBitmappedLabel;
+namespace vornacle {
+
+class BitmapFontLabel;
 
 // The glyph strip of the main window's title display: 99 glyph cells of 16 by 20
 // pixels, shipped as a PNG in the program folder and drawn by tools/titlefont.
@@ -17,9 +19,13 @@ inline constexpr const char* kFileName = "fonts/titlefont.png";
 // ä å ö ü û: the character of each cell, in strip order.
 QString chars();
 
-// Loads the strip from the file and gives it to the label with its FontChars and
-// CharWidth; returns false (label unchanged) when the file is missing or no PNG
-// of the expected size.
-bool apply(TD3KBitmappedLabel& label, const QString& strip_path);
+// Loads the strip from the file and gives it to the label with its glyph characters
+// and glyph width; returns false (label unchanged) when the file is missing or no
+// PNG of the expected size.
+bool apply(BitmapFontLabel& label, const QString& strip_path);
 
 }  // namespace TitleFont
+}  // namespace vornacle
+
+// tools/titlefont still names the title font without its namespace.
+namespace TitleFont = vornacle::TitleFont;

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "PictureButton.h"
-#include "TD3KBitmappedLabel.h"
 #include "TForm1.h"
-#include "TSlider.h"
 #include "TrayIcon.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Settings.h"
 #include "radio/Tform3.h"
+#include "skin/controls/BitmapFontLabel.h"
+#include "skin/controls/SkinnedSlider.h"
 
 using vornacle::SkinButton;
 namespace settings = vornacle::settings;
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(settings::readInteger(QStringLiteral("Balance"), 999), 999);
 
         // Releasing the volume thumb while nothing plays leaves the title empty.
-        emit form.SliderVol()->OnStopTracking(form.SliderVol());
+        emit form.SliderVol()->sliderReleased();
         QCOMPARE(form.STitle()->text(), QString());
         QCOMPARE(form.windowTitle(), QStringLiteral("Balance -40"));
     }
@@ -140,7 +140,7 @@ private slots:
 
         // Nothing plays: the drag changes only the slider.
         form.showText(QStringLiteral("before"));
-        emit form.SliderPos()->OnStartTracking(form.SliderPos());
+        emit form.SliderPos()->sliderPressed();
         QVERIFY(!engine.positionDragging());
         QCOMPARE(form.STitle()->text(), QStringLiteral("before"));
 
@@ -151,16 +151,16 @@ private slots:
             BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT));
         QVERIFY(engine.currentChannel() != 0);
         BASS_ChannelPlay(engine.currentChannel(), FALSE);
-        form.SliderPos()->setMaxValue(3);
+        form.SliderPos()->setMaximum(3);
 
-        emit form.SliderPos()->OnStartTracking(form.SliderPos());
+        emit form.SliderPos()->sliderPressed();
         QVERIFY(engine.positionDragging());
         QCOMPARE(form.STitle()->text(), QStringLiteral("Position change"));
         // The position tick leaves the slider alone while the user holds it.
         form.SliderPos()->setValue(2);
         form.timers().fire(TimerId::Position);
         QCOMPARE(form.SliderPos()->value(), 2);
-        emit form.SliderPos()->OnStopTracking(form.SliderPos());
+        emit form.SliderPos()->sliderReleased();
         QVERIFY(!engine.positionDragging());
         QCOMPARE(form.STitle()->text(), QStringLiteral("1. A - B"));
         const double heard = BASS_ChannelBytes2Seconds(
@@ -170,7 +170,7 @@ private slots:
         // A station plays: no seeking.
         QLabel* status = radio.findChild<QLabel*>(QStringLiteral("Statuslbl"));
         status->setText(QStringLiteral("Playing"));
-        emit form.SliderPos()->OnStartTracking(form.SliderPos());
+        emit form.SliderPos()->sliderPressed();
         QVERIFY(!engine.positionDragging());
         BASS_StreamFree(engine.currentChannel());
     }

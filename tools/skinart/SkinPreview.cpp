@@ -9,15 +9,15 @@
 #include <QPainterPath>
 #include <cstdio>
 
-#include "TD3KBitmappedLabel.h"
-#include "TSlider.h"
-#include "TitleFont.h"
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
 #include "skin/DialogSkin.h"
 #include "skin/LoadSkin.h"
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
+#include "skin/controls/BitmapFontLabel.h"
+#include "skin/controls/SkinnedSlider.h"
+#include "skin/controls/TitleFont.h"
 
 using namespace vornacle;
 
@@ -51,10 +51,10 @@ class PreviewWindow : public QWidget, public SkinTarget {
 public:
     PreviewWindow() {
         resize(234, 89);
-        title_ = new TD3KBitmappedLabel(this);
+        title_ = new BitmapFontLabel(this);
         TitleFont::apply(*title_, resolvePathIgnoringCase(programFolder(), TitleFont::kFileName));
-        title_->setCharWidth(16);
-        title_->setBorderStyle(TD3KBitmappedLabel::bsNone);
+        title_->setGlyphWidth(16);
+        title_->setFramed(false);
         for (auto*& b : buttons_) b = new QLabel(this);
         display_ = new QWidget(this);
         display_->setAutoFillBackground(true);
@@ -72,14 +72,14 @@ public:
         const int ranges[3][2] = {{0, 100}, {-100, 100}, {0, 200}};
         const QSize sizes[3] = {{176, 12}, {33, 12}, {78, 12}};
         for (int i = 0; i < 3; ++i) {
-            sliders_[i] = new TSlider(this);
+            sliders_[i] = new SkinnedSlider(this);
             sliders_[i]->resize(sizes[i]);
             sliders_[i]->setEdgeSize(0);
             sliders_[i]->setOptions({});
             sliders_[i]->setColor(Qt::black);
-            sliders_[i]->setMaxValue(ranges[i][1]);
-            sliders_[i]->setMinValue(ranges[i][0]);
-            sliders_[i]->setIncrement(1);
+            sliders_[i]->setMaximum(ranges[i][1]);
+            sliders_[i]->setMinimum(ranges[i][0]);
+            sliders_[i]->setSingleStep(1);
         }
         sliders_[0]->setValue(38);
         sliders_[1]->setValue(0);
@@ -121,7 +121,7 @@ public:
     }
     void setTitleText(const QString& text) override { title_->setText(text); }
     QString titleText() const override { return title_->text(); }
-    void setTitleScrolling(bool on) override { title_->setBanner(on); }
+    void setTitleScrolling(bool on) override { title_->setScrolling(on); }
     void setTitleColor(const QColor& color) override { title_->setColor(color); }
     void setButtonPicture(SkinButton b, const QPixmap& picture) override {
         QLabel* label = buttons_[int(b)];
@@ -130,10 +130,10 @@ public:
     }
     void setPlaylistSizer(const QPixmap&) override {}
     void setSliderTrack(SkinSlider s, const QImage& track) override {
-        slider(s)->setImageHRuler(track);
+        slider(s)->setHorizontalTrack(track);
     }
     void setSliderThumb(SkinSlider s, const QImage& thumb) override {
-        slider(s)->setImageHThumb(thumb);
+        slider(s)->setHorizontalThumb(thumb);
     }
     void setStatePicture(SkinStatePicture which, const QPixmap& picture) override {
         if (which == SkinStatePicture::Play) status_->setPixmap(picture);
@@ -147,7 +147,7 @@ protected:
     }
 
 private:
-    TSlider* slider(SkinSlider s) {
+    SkinnedSlider* slider(SkinSlider s) {
         switch (s) {
             case SkinSlider::Position:
                 return sliders_[0];
@@ -160,14 +160,14 @@ private:
     }
 
     SkinState state_;
-    TD3KBitmappedLabel* title_;
+    BitmapFontLabel* title_;
     QLabel* buttons_[6];
     QWidget* display_;
     QLabel* elapsed_;
     QLabel* status_;
     QLabel* channels_;
     SampleSpectrum* spectrum_;
-    TSlider* sliders_[3];
+    SkinnedSlider* sliders_[3];
 };
 
 // The window as the desktop shows it: only its region, on a plain backdrop.

@@ -1,8 +1,11 @@
 // The slider's arithmetic and track stretching, without widgets.
 #include <QTest>
 
-#include "SliderMapping.h"
-#include "TrackStretcher.h"
+#include "skin/controls/SliderMapping.h"
+#include "skin/controls/TrackStretcher.h"
+
+namespace SliderMapping = vornacle::SliderMapping;
+namespace TrackStretcher = vornacle::TrackStretcher;
 
 class SliderMappingTest : public QObject {
     Q_OBJECT
@@ -75,7 +78,7 @@ void SliderMappingTest::offsetToValue_data() {
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("travel");
-    QTest::addColumn<int>("increment");
+    QTest::addColumn<int>("step");
     QTest::addColumn<bool>("smooth");
     QTest::addColumn<int>("value");
     QTest::newRow("balance centre") << 15 << -100 << 100 << 30 << 1 << true << 0;
@@ -83,7 +86,7 @@ void SliderMappingTest::offsetToValue_data() {
     QTest::newRow("smooth half to even") << 1 << 0 << 5 << 2 << 10 << true << 2;  // 2.5
     QTest::newRow("snapped down to grid") << 37 << 0 << 100 << 100 << 10 << false << 30;
     QTest::newRow("snapped after rounding") << 39 << 0 << 200 << 100 << 10 << false << 70;  // 78
-    // The grid is relative to 0 of the rounded offset value, then MinValue is added.
+    // The grid is relative to 0 of the rounded offset value, then the minimum is added.
     QTest::newRow("snapped with negative min") << 5 << -15 << 15 << 30 << 2 << false << -11;
     QTest::newRow("no travel gives min") << 10 << -5 << 5 << 0 << 1 << true << -5;
 }
@@ -93,16 +96,16 @@ void SliderMappingTest::offsetToValue() {
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(int, travel);
-    QFETCH(int, increment);
+    QFETCH(int, step);
     QFETCH(bool, smooth);
     QFETCH(int, value);
-    QCOMPARE(SliderMapping::offsetToValue(offset, min, max, travel, increment, smooth), value);
+    QCOMPARE(SliderMapping::offsetToValue(offset, min, max, travel, step, smooth), value);
 }
 
 void SliderMappingTest::tickStride_data() {
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
-    QTest::addColumn<int>("increment");
+    QTest::addColumn<int>("step");
     QTest::addColumn<int>("travel");
     QTest::addColumn<int>("stride");
     // 10 intervals on 129 px: (129 - 11) div 10 = 11 > 2.
@@ -118,25 +121,25 @@ void SliderMappingTest::tickStride_data() {
 void SliderMappingTest::tickStride() {
     QFETCH(int, min);
     QFETCH(int, max);
-    QFETCH(int, increment);
+    QFETCH(int, step);
     QFETCH(int, travel);
     QFETCH(int, stride);
-    QCOMPARE(SliderMapping::tickStride(min, max, increment, travel), stride);
+    QCOMPARE(SliderMapping::tickStride(min, max, step, travel), stride);
 }
 
 namespace {
 
-// A ruler whose columns (rows) are numbered by their red channel, so that a
+// A track picture whose columns (rows) are numbered by their red channel, so that a
 // stretched result tells which source column each pixel came from.
-QImage numberedRuler(int length, Qt::Orientation orientation) {
+QImage numberedTrack(int length, Qt::Orientation orientation) {
     const bool horizontal = orientation == Qt::Horizontal;
-    QImage ruler(horizontal ? QSize(length, 3) : QSize(3, length), QImage::Format_RGB32);
+    QImage track(horizontal ? QSize(length, 3) : QSize(3, length), QImage::Format_RGB32);
     for (int i = 0; i < length; ++i)
         for (int j = 0; j < 3; ++j) {
             const QPoint p = horizontal ? QPoint(i, j) : QPoint(j, i);
-            ruler.setPixel(p, qRgb(i, 10, 20));
+            track.setPixel(p, qRgb(i, 10, 20));
         }
-    return ruler;
+    return track;
 }
 
 QList<int> sourceColumns(const QImage& stretched) {
@@ -150,7 +153,7 @@ QList<int> sourceColumns(const QImage& stretched) {
 void SliderMappingTest::stretchKeepsEndsAndRepeatsMiddle() {
     // RW 6, E 2: S = 2; control 11: A = 7, n = 4 pieces.
     const QImage stretched =
-        TrackStretcher::stretch(numberedRuler(6, Qt::Horizontal), 11, 2, Qt::Horizontal);
+        TrackStretcher::stretch(numberedTrack(6, Qt::Horizontal), 11, 2, Qt::Horizontal);
     QCOMPARE(stretched.size(), QSize(11, 3));
     const QList<int> expected = {0, 1, 2, 3, 2, 3, 2, 3, 3, 4, 5};
     QCOMPARE(sourceColumns(stretched), expected);
@@ -158,19 +161,19 @@ void SliderMappingTest::stretchKeepsEndsAndRepeatsMiddle() {
 
 void SliderMappingTest::stretchWithoutEdgesRepeatsAndEndsWithRightEnd() {
     const QImage stretched =
-        TrackStretcher::stretch(numberedRuler(4, Qt::Horizontal), 10, 0, Qt::Horizontal);
+        TrackStretcher::stretch(numberedTrack(4, Qt::Horizontal), 10, 0, Qt::Horizontal);
     // Two whole copies, then the last 2 columns of the picture.
     const QList<int> expected = {0, 1, 2, 3, 0, 1, 2, 3, 2, 3};
     QCOMPARE(sourceColumns(stretched), expected);
     // Narrower than the picture: the first columns, cut.
     const QImage narrow =
-        TrackStretcher::stretch(numberedRuler(4, Qt::Horizontal), 3, 0, Qt::Horizontal);
+        TrackStretcher::stretch(numberedTrack(4, Qt::Horizontal), 3, 0, Qt::Horizontal);
     QCOMPARE(sourceColumns(narrow), (QList<int>{0, 1, 2}));
 }
 
 void SliderMappingTest::stretchVerticalRunsAlongHeight() {
     const QImage stretched =
-        TrackStretcher::stretch(numberedRuler(6, Qt::Vertical), 11, 2, Qt::Vertical);
+        TrackStretcher::stretch(numberedTrack(6, Qt::Vertical), 11, 2, Qt::Vertical);
     QCOMPARE(stretched.size(), QSize(3, 11));
     QList<int> rows;
     for (int y = 0; y < stretched.height(); ++y) rows << qRed(stretched.pixel(1, y));

@@ -1,14 +1,18 @@
-// TD3KBitmappedLabel: columns and padding, the banner and blink sequences driven
+// The bitmap-font label: columns and padding, the scroll and blink sequences driven
 // tick by tick, repaints, and the pictures it paints with the title font.
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "ControlEvents.h"
-#include "ManualControlTimer.h"
-#include "TD3KBitmappedLabel.h"
-#include "TitleFont.h"
 #include "TitleFontStrip.h"
+#include "skin/controls/BitmapFontLabel.h"
+#include "skin/controls/ManualControlTimer.h"
+#include "skin/controls/TitleFont.h"
+
+using vornacle::BitmapFontLabel;
+using vornacle::ManualControlTimer;
+namespace TitleFont = vornacle::TitleFont;
 
 namespace {
 
@@ -30,20 +34,20 @@ protected:
     }
 };
 
-// The main window's title display: 176 x 22, no border, the title font, banner
-// speed 300 ms, with a hand-driven timer.
+// The main window's title display: 176 x 22, no frame, the title font, scroll
+// interval 300 ms, with a hand-driven timer.
 struct Title {
-    TD3KBitmappedLabel label;
+    BitmapFontLabel label;
     ManualControlTimer* timer = nullptr;
 
     Title() {
         auto manual = std::make_unique<ManualControlTimer>();
         timer = manual.get();
         label.setTimer(std::move(manual));
-        label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+        label.setFramed(false);
         label.resize(176, 22);
         TitleFont::apply(label, titleFontPath());
-        label.setBannerSpeed(300);
+        label.setScrollInterval(300);
         label.show();
     }
 
@@ -60,7 +64,7 @@ struct Title {
 
 }  // namespace
 
-class BitmappedLabelTest : public QObject {
+class BitmapFontLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -69,84 +73,82 @@ private slots:
     void titleShowsElevenColumns();
     void padsToTheColumns_data();
     void padsToTheColumns();
-    void bannerWrapsRoundWithoutAGap_data();
-    void bannerWrapsRoundWithoutAGap();
+    void scrollWrapsRoundWithoutAGap_data();
+    void scrollWrapsRoundWithoutAGap();
     void settingTheSameTextRestartsTheScroll();
     void blinkShowsFourTicksAndHidesTwo();
-    void blinkWithBannerScrollsOnOddPhases();
+    void blinkWhileScrollingMovesOnOddPhases();
     void switchingBlinkOffShowsTheTextAgain();
-    void timerRunsOnlyWhileBannerOrBlink();
+    void timerRunsOnlyWhileScrollingOrBlinking();
     void tickRepaintsOnlyWhenTheVisibleTextChanges();
     void paintsGlyphCellsFromTheStrip();
     void litRowOfAGlyphMatchesItsDots();
-    void missingCharacterIsDrawnAsFillChar();
+    void missingCharacterIsDrawnAsPadChar();
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
-    void programTimerDrivesTheBanner();
+    void programTimerDrivesTheScroll();
     void hiddenLabelWakesNobodyAndCatchesUpWhenShown();
-    void clickFiresOnClick();
+    void clickEmitsClicked();
 };
 
-void BitmappedLabelTest::initTestCase() {
+void BitmapFontLabelTest::initTestCase() {
     QVERIFY2(QFile::exists(titleFontPath()), qPrintable(titleFontPath()));
 }
 
-void BitmappedLabelTest::shippedStripIsTheGeneratorsOutput() {
+void BitmapFontLabelTest::shippedStripIsTheGeneratorsOutput() {
     QImage shipped(titleFontPath());
     QCOMPARE(shipped.size(), QSize(99 * 16, 20));
     QCOMPARE(shipped.convertToFormat(QImage::Format_RGB32), TitleFontStrip::render());
     QCOMPARE(TitleFont::chars().size(), 99);
 }
 
-void BitmappedLabelTest::titleShowsElevenColumns() {
+void BitmapFontLabelTest::titleShowsElevenColumns() {
     Title title;
     QCOMPARE(title.label.columnCount(), 11);
-    QCOMPARE(title.label.charWidth(), 16);
+    QCOMPARE(title.label.glyphWidth(), 16);
 }
 
-void BitmappedLabelTest::padsToTheColumns_data() {
+void BitmapFontLabelTest::padsToTheColumns_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment");
-    QTest::addColumn<QChar>("fill");
+    QTest::addColumn<QChar>("pad");
     QTest::addColumn<bool>("upper");
     QTest::addColumn<QString>("painted");
     const QChar space(u' ');
     QTest::newRow("centre: odd blank before")
-        << "Bye!" << int(TD3KBitmappedLabel::taCenter) << space << true << "    BYE!   ";
+        << "Bye!" << int(Qt::AlignHCenter) << space << true << "    BYE!   ";
     QTest::newRow("centre: even split")
-        << "Ready" << int(TD3KBitmappedLabel::taCenter) << space << true << "   READY   ";
-    QTest::newRow("left") << "Bye!" << int(TD3KBitmappedLabel::taLeftJustify) << space << true
-                          << "BYE!       ";
-    QTest::newRow("right") << "Bye!" << int(TD3KBitmappedLabel::taRightJustify) << space << true
-                           << "       BYE!";
-    QTest::newRow("fill character")
-        << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'-') << true << "-----HI----";
-    QTest::newRow("NUL fill: no padding")
-        << "Hi" << int(TD3KBitmappedLabel::taCenter) << QChar(u'\0') << true << "HI";
+        << "Ready" << int(Qt::AlignHCenter) << space << true << "   READY   ";
+    QTest::newRow("left") << "Bye!" << int(Qt::AlignLeft) << space << true << "BYE!       ";
+    QTest::newRow("right") << "Bye!" << int(Qt::AlignRight) << space << true << "       BYE!";
+    QTest::newRow("pad character")
+        << "Hi" << int(Qt::AlignHCenter) << QChar(u'-') << true << "-----HI----";
+    QTest::newRow("NUL pad: no padding")
+        << "Hi" << int(Qt::AlignHCenter) << QChar(u'\0') << true << "HI";
     QTest::newRow("upper case off")
-        << "Hi" << int(TD3KBitmappedLabel::taLeftJustify) << space << false << "Hi         ";
+        << "Hi" << int(Qt::AlignLeft) << space << false << "Hi         ";
     QTest::newRow("longer than the display: cut")
-        << "Volume control" << 0 << space << true << "VOLUME CONT";
-    QTest::newRow("empty text: all fill")
-        << "" << int(TD3KBitmappedLabel::taCenter) << space << true << "           ";
+        << "Volume control" << int(Qt::AlignLeft) << space << true << "VOLUME CONT";
+    QTest::newRow("empty text: all padding")
+        << "" << int(Qt::AlignHCenter) << space << true << "           ";
 }
 
-void BitmappedLabelTest::padsToTheColumns() {
+void BitmapFontLabelTest::padsToTheColumns() {
     QFETCH(QString, text);
     QFETCH(int, alignment);
-    QFETCH(QChar, fill);
+    QFETCH(QChar, pad);
     QFETCH(bool, upper);
     QFETCH(QString, painted);
     Title title;
-    title.label.setAlignment(TD3KBitmappedLabel::TAlignment(alignment));
-    title.label.setFillChar(fill);
+    title.label.setAlignment(Qt::Alignment(alignment));
+    title.label.setPadChar(pad);
     title.label.setUpperCase(upper);
     title.label.setText(text);
     QCOMPARE(title.label.paintedText(), painted);
 }
 
-void BitmappedLabelTest::bannerWrapsRoundWithoutAGap_data() {
+void BitmapFontLabelTest::scrollWrapsRoundWithoutAGap_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("longer than the display")
@@ -161,20 +163,20 @@ void BitmappedLabelTest::bannerWrapsRoundWithoutAGap_data() {
         << QStringList{"Bye!Bye!Bye", "ye!Bye!Bye!", "e!Bye!Bye!B", "!Bye!Bye!By", "Bye!Bye!Bye"};
 }
 
-void BitmappedLabelTest::bannerWrapsRoundWithoutAGap() {
+void BitmapFontLabelTest::scrollWrapsRoundWithoutAGap() {
     QFETCH(QString, text);
     QFETCH(QStringList, shown);
     Title title;
     title.label.setText(text);
-    title.label.setBanner(true);
+    title.label.setScrolling(true);
     QCOMPARE(title.label.shownText(), text.left(11));  // from its start at once
     QCOMPARE(title.run(static_cast<int>(shown.size())), shown);
 }
 
-void BitmappedLabelTest::settingTheSameTextRestartsTheScroll() {
+void BitmapFontLabelTest::settingTheSameTextRestartsTheScroll() {
     Title title;
     title.label.setText("ABCDEFGHIJKLM");
-    title.label.setBanner(true);
+    title.label.setScrolling(true);
     title.run(5);
     QCOMPARE(title.label.scrollPosition(), 6);
     title.label.setText("ABCDEFGHIJKLM");
@@ -182,10 +184,10 @@ void BitmappedLabelTest::settingTheSameTextRestartsTheScroll() {
     QCOMPARE(title.run(1), QStringList{"ABCDEFGHIJK"});
 }
 
-void BitmappedLabelTest::blinkShowsFourTicksAndHidesTwo() {
+void BitmapFontLabelTest::blinkShowsFourTicksAndHidesTwo() {
     Title title;
     title.label.setText("Paused");
-    title.label.setBlink(true);
+    title.label.setBlinking(true);
     const QString blank(11, QLatin1Char(' '));
     QStringList shown;
     QList<int> phases;
@@ -200,52 +202,52 @@ void BitmappedLabelTest::blinkShowsFourTicksAndHidesTwo() {
     QCOMPARE(title.label.paintedText(), QString("   PAUSED  "));
 }
 
-void BitmappedLabelTest::blinkWithBannerScrollsOnOddPhases() {
+void BitmapFontLabelTest::blinkWhileScrollingMovesOnOddPhases() {
     Title title;
     title.label.setText("ABCDEFGHIJKLM");
-    title.label.setBanner(true);
-    title.label.setBlink(true);
+    title.label.setScrolling(true);
+    title.label.setBlinking(true);
     const QString blank(11, QLatin1Char(' '));
     // Phases 3, 4, 5, 0, 1, 2, 3: the start moves after phases 3, 5, 1, 3.
     QCOMPARE(title.run(7), (QStringList{"ABCDEFGHIJK", "BCDEFGHIJKL", "BCDEFGHIJKL", blank, blank,
                                         "DEFGHIJKLMA", "DEFGHIJKLMA"}));
 }
 
-void BitmappedLabelTest::switchingBlinkOffShowsTheTextAgain() {
+void BitmapFontLabelTest::switchingBlinkOffShowsTheTextAgain() {
     Title title;
     title.label.setText("Stopped");
-    title.label.setBlink(true);
+    title.label.setBlinking(true);
     title.run(4);  // phase 0: blank
     QCOMPARE(title.label.shownText(), QString(11, QLatin1Char(' ')));
-    title.label.setBlink(false);
+    title.label.setBlinking(false);
     QVERIFY(!title.label.isTimerRunning());
     QCOMPARE(title.label.shownText(), QString("Stopped"));
 }
 
-void BitmappedLabelTest::timerRunsOnlyWhileBannerOrBlink() {
+void BitmapFontLabelTest::timerRunsOnlyWhileScrollingOrBlinking() {
     Title title;
     QVERIFY(!title.label.isTimerRunning());
-    title.label.setBanner(true);
+    title.label.setScrolling(true);
     QVERIFY(title.label.isTimerRunning());
     QCOMPARE(title.timer->interval(), 300);
-    title.label.setBlink(true);
-    title.label.setBanner(false);
+    title.label.setBlinking(true);
+    title.label.setScrolling(false);
     QVERIFY(title.label.isTimerRunning());
-    title.label.setBannerSpeed(120);  // restarts with the new interval
+    title.label.setScrollInterval(120);  // restarts with the new interval
     QCOMPARE(title.timer->interval(), 120);
-    title.label.setBlink(false);
+    title.label.setBlinking(false);
     QVERIFY(!title.label.isTimerRunning());
     QVERIFY(!title.timer->fire());
-    title.label.setBannerSpeed(500);  // stored, no timer
+    title.label.setScrollInterval(500);  // stored, no timer
     QVERIFY(!title.label.isTimerRunning());
-    title.label.setBanner(true);
+    title.label.setScrolling(true);
     QCOMPARE(title.timer->interval(), 500);
 }
 
-void BitmappedLabelTest::tickRepaintsOnlyWhenTheVisibleTextChanges() {
+void BitmapFontLabelTest::tickRepaintsOnlyWhenTheVisibleTextChanges() {
     Title title;
-    title.label.setText("Stopped");  // blinking without banner: text fixed for 4 ticks
-    title.label.setBlink(true);
+    title.label.setText("Stopped");  // blinking without scrolling: text fixed for 4 ticks
+    title.label.setBlinking(true);
     QCoreApplication::processEvents();
     PaintCounter paints(&title.label);
     QList<int> after_tick;
@@ -258,11 +260,11 @@ void BitmappedLabelTest::tickRepaintsOnlyWhenTheVisibleTextChanges() {
     QCOMPARE(after_tick, (QList<int>{0, 0, 0, 1, 1, 2}));
 }
 
-void BitmappedLabelTest::paintsGlyphCellsFromTheStrip() {
+void BitmapFontLabelTest::paintsGlyphCellsFromTheStrip() {
     Title title;
     title.label.setText("Vornacle");
     const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage strip = title.label.fontBitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = title.label.glyphStrip().convertToFormat(QImage::Format_RGB32);
     const QString painted = title.label.paintedText();  // "  VORNACLE " (odd blank before)
     QCOMPARE(painted, QString("  VORNACLE "));
     // Block at x = (177 - 176) div 2 = 0, y = (23 - 20) div 2 - 1 = 0.
@@ -274,9 +276,9 @@ void BitmappedLabelTest::paintsGlyphCellsFromTheStrip() {
     for (int x = 0; x < 176; ++x) QCOMPARE(shot.pixel(x, 21), qRgb(0, 0, 0));
 }
 
-void BitmappedLabelTest::litRowOfAGlyphMatchesItsDots() {
+void BitmapFontLabelTest::litRowOfAGlyphMatchesItsDots() {
     Title title;
-    title.label.setAlignment(TD3KBitmappedLabel::taLeftJustify);
+    title.label.setAlignment(Qt::AlignLeft);
     title.label.setText("H");
     const QImage shot = title.label.grab().toImage();
     // Row 3 of H is the bar "#####": dots 2 px wide at x = 1, 4, 7, 10, 13, rows 9-10;
@@ -289,20 +291,20 @@ void BitmappedLabelTest::litRowOfAGlyphMatchesItsDots() {
     }
     QCOMPARE(bar, QString(".##.##.##.##.##."));
     QCOMPARE(top, QString(".##..........##."));
-    // The next cell is a fill glyph (space): nothing lit.
+    // The next cell is a pad glyph (space): nothing lit.
     for (int x = 16; x < 32; ++x) QVERIFY(!lit(x, 9));
 }
 
-void BitmappedLabelTest::missingCharacterIsDrawnAsFillChar() {
+void BitmapFontLabelTest::missingCharacterIsDrawnAsPadChar() {
     Title title;
-    title.label.setAlignment(TD3KBitmappedLabel::taLeftJustify);
+    title.label.setAlignment(Qt::AlignLeft);
     title.label.setText(QStringLiteral(u"\u00FCA"));  // ü becomes Ü, which the font lacks
     QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA         "));
     const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage strip = title.label.fontBitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage strip = title.label.glyphStrip().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.copy(0, 0, 16, 20), strip.copy(0, 0, 16, 20));  // the space glyph
-    // Without a fill glyph either, the character takes no cell.
-    title.label.setFillChar(QChar(u'\0'));
+    // Without a pad glyph either, the character takes no cell.
+    title.label.setPadChar(QChar(u'\0'));
     QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA"));
     const QImage narrow = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int a_glyph = static_cast<int>(TitleFont::chars().indexOf(QLatin1Char('A')));
@@ -310,36 +312,36 @@ void BitmappedLabelTest::missingCharacterIsDrawnAsFillChar() {
     QCOMPARE(narrow.copy(72, 0, 16, 20), strip.copy(a_glyph * 16, 0, 16, 20));
 }
 
-void BitmappedLabelTest::colourComesFromTheStripsTopLeftPixel() {
-    TD3KBitmappedLabel label;
+void BitmapFontLabelTest::colourComesFromTheStripsTopLeftPixel() {
+    BitmapFontLabel label;
     QImage strip(32, 10, QImage::Format_RGB32);
     strip.fill(qRgb(200, 10, 10));
     strip.setPixel(0, 0, qRgb(1, 2, 3));
-    label.setFontBitmap(strip);
+    label.setGlyphStrip(strip);
     QCOMPARE(label.color(), QColor(1, 2, 3));
     label.setColor(Qt::blue);  // the skin's title colour comes afterwards
     QCOMPARE(label.color(), QColor(Qt::blue));
 }
 
-void BitmappedLabelTest::frameNarrowsTheDisplay() {
+void BitmapFontLabelTest::frameNarrowsTheDisplay() {
     Title title;
-    title.label.setBorderStyle(TD3KBitmappedLabel::bsSingle);  // 174 px inside
+    title.label.setFramed(true);  // 174 px inside
     title.label.setText("x");
     title.label.grab();
     QCOMPARE(title.label.columnCount(), 10);
-    title.label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+    title.label.setFramed(false);
     title.label.setBorderWidth(8);  // 160 px inside: (160 + 1) div 16
     title.label.grab();
     QCOMPARE(title.label.columnCount(), 10);
     title.label.setBorderWidth(0);
-    title.label.setCharWidth(20);
+    title.label.setGlyphWidth(20);
     title.label.grab();
     QCOMPARE(title.label.columnCount(), 8);
 }
 
-void BitmappedLabelTest::resizingWhileHiddenRecutsAStillText() {
-    TD3KBitmappedLabel label;  // default size and font cell: few columns
-    label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+void BitmapFontLabelTest::resizingWhileHiddenRecutsAStillText() {
+    BitmapFontLabel label;  // default size and font cell: few columns
+    label.setFramed(false);
     label.resize(64, 22);
     label.setText("Vornacle");
     QCOMPARE(label.shownText(), QString("Vo"));
@@ -349,28 +351,28 @@ void BitmappedLabelTest::resizingWhileHiddenRecutsAStillText() {
     QCOMPARE(label.shownText(), QString("Vornacle"));
 }
 
-void BitmappedLabelTest::programTimerDrivesTheBanner() {
-    TD3KBitmappedLabel label;  // with its own QTimer
-    label.setBorderStyle(TD3KBitmappedLabel::bsNone);
+void BitmapFontLabelTest::programTimerDrivesTheScroll() {
+    BitmapFontLabel label;  // with its own QTimer
+    label.setFramed(false);
     label.resize(176, 22);
     TitleFont::apply(label, titleFontPath());
-    label.setBannerSpeed(20);
+    label.setScrollInterval(20);
     label.setText("ABCDEFGHIJKLM");
-    label.setBanner(true);
+    label.setScrolling(true);
     QVERIFY(label.isTimerRunning());
     QTRY_VERIFY_WITH_TIMEOUT(label.scrollPosition() >= 3, 2000);
-    label.setBanner(false);
+    label.setScrolling(false);
     QVERIFY(!label.isTimerRunning());
 }
 
 // A hidden label's timer counts as running but does not tick; shown again, the
 // label stands where the ticks it missed would have taken it.
-void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
+void BitmapFontLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
     Title title;
-    title.label.setBannerSpeed(10);
+    title.label.setScrollInterval(10);
     title.label.setText("ABCDEFGHIJKLMNOPQ");
-    title.label.setBanner(true);
-    title.label.setBlink(true);
+    title.label.setScrolling(true);
+    title.label.setBlinking(true);
     title.run(4);
     title.label.hide();
     QVERIFY(title.label.isTimerRunning());
@@ -384,10 +386,10 @@ void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
     const int scrolled = title.label.scrollPosition() - 1;
     QVERIFY2(scrolled >= (4 + 6 + 1) / 2, qPrintable(QString::number(scrolled)));
     Title twin;
-    twin.label.setBannerSpeed(10);
+    twin.label.setScrollInterval(10);
     twin.label.setText("ABCDEFGHIJKLMNOPQ");
-    twin.label.setBanner(true);
-    twin.label.setBlink(true);
+    twin.label.setScrolling(true);
+    twin.label.setBlinking(true);
     for (int ticks = 0;
          ticks < 6 * 17 && (twin.label.scrollPosition() != title.label.scrollPosition() ||
                             twin.label.blinkPhase() != title.label.blinkPhase());
@@ -398,7 +400,7 @@ void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
     QCOMPARE(title.label.shownText(), twin.label.shownText());
 
     // A new text while hidden restarts the scroll: only the ticks after it count.
-    title.label.setBlink(false);
+    title.label.setBlinking(false);
     title.label.hide();
     QTest::qWait(300);
     title.label.setText(QString(100, QLatin1Char('X')) + QStringLiteral("END"));
@@ -408,15 +410,15 @@ void BitmappedLabelTest::hiddenLabelWakesNobodyAndCatchesUpWhenShown() {
              qPrintable(QString::number(title.label.scrollPosition())));
 
     title.label.hide();
-    title.label.setBanner(false);
+    title.label.setScrolling(false);
     QVERIFY(!title.label.isTimerRunning());
     title.label.show();
     QVERIFY(!title.timer->fire());
 }
 
-void BitmappedLabelTest::clickFiresOnClick() {
+void BitmapFontLabelTest::clickEmitsClicked() {
     Title title;
-    QSignalSpy clicked(&title.label, &TD3KBitmappedLabel::OnClick);
+    QSignalSpy clicked(&title.label, &BitmapFontLabel::clicked);
     ControlEvents::press(&title.label, QPoint(10, 10));
     ControlEvents::release(&title.label, QPoint(10, 10));
     ControlEvents::press(&title.label, QPoint(10, 10));
@@ -424,5 +426,5 @@ void BitmappedLabelTest::clickFiresOnClick() {
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(BitmappedLabelTest)
-#include "BitmappedLabelTest.moc"
+QTEST_MAIN(BitmapFontLabelTest)
+#include "BitmapFontLabelTest.moc"

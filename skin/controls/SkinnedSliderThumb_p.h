@@ -1,24 +1,28 @@
+// Private to the slider: the thumb control's class, for the slider itself and
+// for tests that look at the thumb it shows.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
-class TSlider;
+#include "skin/controls/SkinnedSlider.h"
+
+namespace vornacle {
 
 // The slider's thumb: a child control that shows one state of its picture. It keeps
 // its own copy of the picture with olive made transparent; its size is (picture
 // width / states) by picture height. Mouse presses, moves and releases on it are
 // handled by the slider that owns it.
-class TSliderThumb : public QWidget {
+class SkinnedSlider::Thumb : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TSliderThumb(TSlider* slider);
+    explicit Thumb(SkinnedSlider* slider);
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
-    void setNumStates(int states);
-    int numStates() const { return num_states_; }
+    void setStateCount(int states);
+    int stateCount() const { return stateCount_; }
     // Pressed shows the second state (while the thumb is dragged).
     void setPressed(bool pressed);
     bool isPressed() const { return pressed_; }
@@ -32,8 +36,10 @@ protected:
 private:
     void resizeToState();
 
-    TSlider* slider_;
+    SkinnedSlider* slider_;
     QImage picture_;  // with the transparent colour turned into alpha
-    int num_states_ = 2;
+    int stateCount_ = 2;
     bool pressed_ = false;
 };
+
+}  // namespace vornacle

@@ -1,13 +1,18 @@
-// TSlider as the player drives it: value setting, range rules, keys, thumb drags
-// and repeating track clicks, pictures and layout.
+// The skinned slider as the player drives it: value setting, range rules, keys,
+// thumb drags and repeating track clicks, pictures and layout.
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "ControlEvents.h"
-#include "ManualControlTimer.h"
-#include "TSlider.h"
-#include "TSliderThumb.h"
+#include "skin/controls/ManualControlTimer.h"
+#include "skin/controls/SkinnedSlider.h"
+#include "skin/controls/SkinnedSliderThumb_p.h"
+
+using vornacle::ManualControlTimer;
+using vornacle::SkinnedSlider;
+using Option = SkinnedSlider::Option;
+using Picture = SkinnedSlider::Picture;
 
 namespace {
 
@@ -36,23 +41,24 @@ QImage trackPicture(int width, int height) {
 
 // A slider set up as the main window's: skin pictures loaded straight into the
 // slots, laid out by flipping the orientation, no options, black.
-std::unique_ptr<TSlider> skinSlider(int width, int height, int min, int max, int thumb_width) {
-    auto slider = std::make_unique<TSlider>();
+std::unique_ptr<SkinnedSlider> skinSlider(int width, int height, int min, int max,
+                                          int thumb_width) {
+    auto slider = std::make_unique<SkinnedSlider>();
     slider->resize(width, height);
     slider->setColor(Qt::black);
     slider->setOptions({});
     slider->setEdgeSize(0);
-    slider->setMinValue(min);
-    slider->setMaxValue(max);
-    slider->setIncrement(1);
-    slider->imageSlot(TSlider::siHRuler) = trackPicture(8, height);
-    slider->imageSlot(TSlider::siHThumb) = thumbPicture(thumb_width, height);
-    slider->setOrientation(TSlider::soVertical);
-    slider->setOrientation(TSlider::soHorizontal);
+    slider->setMinimum(min);
+    slider->setMaximum(max);
+    slider->setSingleStep(1);
+    slider->pictureSlot(Picture::HorizontalTrack) = trackPicture(8, height);
+    slider->pictureSlot(Picture::HorizontalThumb) = thumbPicture(thumb_width, height);
+    slider->setOrientation(Qt::Vertical);
+    slider->setOrientation(Qt::Horizontal);
     return slider;
 }
 
-ManualControlTimer* useManualTimer(TSlider& slider) {
+ManualControlTimer* useManualTimer(SkinnedSlider& slider) {
     auto timer = std::make_unique<ManualControlTimer>();
     ManualControlTimer* raw = timer.get();
     slider.setRepeatTimer(std::move(timer));
@@ -60,15 +66,17 @@ ManualControlTimer* useManualTimer(TSlider& slider) {
 }
 
 // A point in slider coordinates, as the thumb sees it.
-QPoint onThumb(const TSlider& slider, QPoint slider_point) {
+QPoint onThumb(const SkinnedSlider& slider, QPoint slider_point) {
     return slider_point - slider.thumb()->pos();
 }
 
-// Records the slider's value at every OnChange.
+// Records the value of every valueChanged, which must be the slider's value by then.
 struct ChangeRecorder {
-    explicit ChangeRecorder(TSlider* slider) {
-        QObject::connect(slider, &TSlider::OnChange,
-                         [this](TSlider* sender) { values << sender->value(); });
+    explicit ChangeRecorder(SkinnedSlider* slider) {
+        QObject::connect(slider, &SkinnedSlider::valueChanged, [this, slider](int value) {
+            QCOMPARE(value, slider->value());
+            values << value;
+        });
     }
     QList<int> values;
 };
@@ -95,10 +103,10 @@ private slots:
     void programTimerRepeatsTrackClicks();
     void doubleClickOnTheTrackDoesNotStep();
     void orientationFlipHandsThumbTheLoadedPicture();
-    void pictureSettersTrackUserImages();
+    void pictureSettersTrackCustomPictures();
     void edgeSizeNeedsRoomInTheTrackPicture();
     void paintsTrackWithOliveTransparentAndTickMarks();
-    void drawPointsHandlerReplacesTickMarks();
+    void drawTicksHandlerReplacesTickMarks();
 };
 
 void SliderTest::balanceSliderPutsZeroInTheMiddle() {
@@ -137,7 +145,7 @@ void SliderTest::settingValueClampsAndFiresOnRealChange() {
 }
 
 void SliderTest::programValueIsStoredUnsnappedWithoutSmooth() {
-    TSlider slider;  // travel 129, 0..100 by 10
+    SkinnedSlider slider;  // travel 129, 0..100 by 10
     slider.setOptions({});
     slider.setValue(37);
     QCOMPARE(slider.value(), 37);
@@ -154,14 +162,14 @@ void SliderTest::rangeSettersFollowTheirRules_data() {
     QTest::addColumn<int>("assigned");
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
-    QTest::addColumn<int>("increment");
-    // Start: 0..100, increment 10, value 50.
-    QTest::newRow("min above max - increment ignored") << "MinValue" << 91 << 0 << 100 << 10;
-    QTest::newRow("min at max - increment accepted") << "MinValue" << 90 << 90 << 100 << 10;
-    QTest::newRow("max below min + increment ignored") << "MaxValue" << 9 << 0 << 100 << 10;
-    QTest::newRow("max at min + increment accepted") << "MaxValue" << 10 << 0 << 10 << 10;
-    QTest::newRow("increment 0 ignored") << "Increment" << 0 << 0 << 100 << 10;
-    QTest::newRow("increment 3 accepted") << "Increment" << 3 << 0 << 100 << 3;
+    QTest::addColumn<int>("step");
+    // Start: 0..100, single step 10, value 50.
+    QTest::newRow("min above max - step ignored") << "minimum" << 91 << 0 << 100 << 10;
+    QTest::newRow("min at max - step accepted") << "minimum" << 90 << 90 << 100 << 10;
+    QTest::newRow("max below min + step ignored") << "maximum" << 9 << 0 << 100 << 10;
+    QTest::newRow("max at min + step accepted") << "maximum" << 10 << 0 << 10 << 10;
+    QTest::newRow("step 0 ignored") << "singleStep" << 0 << 0 << 100 << 10;
+    QTest::newRow("step 3 accepted") << "singleStep" << 3 << 0 << 100 << 3;
 }
 
 void SliderTest::rangeSettersFollowTheirRules() {
@@ -169,14 +177,14 @@ void SliderTest::rangeSettersFollowTheirRules() {
     QFETCH(int, assigned);
     QFETCH(int, min);
     QFETCH(int, max);
-    QFETCH(int, increment);
-    TSlider slider;
+    QFETCH(int, step);
+    SkinnedSlider slider;
     slider.setValue(50);
-    QSignalSpy spy(&slider, &TSlider::OnChange);
+    QSignalSpy spy(&slider, &SkinnedSlider::valueChanged);
     slider.setProperty(property.toLatin1().constData(), assigned);
-    QCOMPARE(slider.minValue(), min);
-    QCOMPARE(slider.maxValue(), max);
-    QCOMPARE(slider.increment(), increment);
+    QCOMPARE(slider.minimum(), min);
+    QCOMPARE(slider.maximum(), max);
+    QCOMPARE(slider.singleStep(), step);
     // None of the range setters touches the value.
     QCOMPARE(slider.value(), 50);
     QCOMPARE(spy.count(), 0);
@@ -184,7 +192,7 @@ void SliderTest::rangeSettersFollowTheirRules() {
 
 void SliderTest::keysStepWithoutModifiers_data() {
     QTest::addColumn<bool>("vertical");
-    QTest::addColumn<int>("increment");
+    QTest::addColumn<int>("step");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -216,7 +224,7 @@ void SliderTest::keysStepWithoutModifiers_data() {
                                  << 7 << false;
     QTest::newRow("alt blocks") << false << 1 << 7 << int(Qt::Key_End) << int(Qt::AltModifier) << 7
                                 << false;
-    // Steps land on the increment grid; div truncates toward zero.
+    // Steps land on the single-step grid; div truncates toward zero.
     QTest::newRow("grid step up from 5")
         << false << 10 << 5 << int(Qt::Key_Right) << none << 10 << true;
     QTest::newRow("grid step down from -5")
@@ -225,18 +233,18 @@ void SliderTest::keysStepWithoutModifiers_data() {
 
 void SliderTest::keysStepWithoutModifiers() {
     QFETCH(bool, vertical);
-    QFETCH(int, increment);
+    QFETCH(int, step);
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     QFETCH(bool, consumed);
-    TSlider slider;
-    if (vertical) slider.setOrientation(TSlider::soVertical);
-    slider.setMinValue(-100);
-    slider.setIncrement(increment);
+    SkinnedSlider slider;
+    if (vertical) slider.setOrientation(Qt::Vertical);
+    slider.setMinimum(-100);
+    slider.setSingleStep(step);
     slider.setValue(start);
-    QSignalSpy spy(&slider, &TSlider::OnChange);
+    QSignalSpy spy(&slider, &SkinnedSlider::valueChanged);
     QCOMPARE(ControlEvents::key(&slider, key, Qt::KeyboardModifiers(modifiers)), consumed);
     QCOMPARE(slider.value(), expected);
     QCOMPARE(spy.count(), expected == start ? 0 : 1);
@@ -244,13 +252,13 @@ void SliderTest::keysStepWithoutModifiers() {
 
 void SliderTest::draggingTheThumbTracksTheGrabOffset() {
     const auto slider = skinSlider(33, 12, -100, 100, 3);  // thumb at 15
-    QSignalSpy started(slider.get(), &TSlider::OnStartTracking);
-    QSignalSpy stopped(slider.get(), &TSlider::OnStopTracking);
+    QSignalSpy started(slider.get(), &SkinnedSlider::sliderPressed);
+    QSignalSpy stopped(slider.get(), &SkinnedSlider::sliderReleased);
     ChangeRecorder changed(slider.get());
-    TSliderThumb* thumb = slider->thumb();
+    auto* thumb = slider->thumb();
 
     ControlEvents::press(thumb, QPoint(2, 5));  // grabbed 2 px inside
-    QVERIFY(slider->isTracking());
+    QVERIFY(slider->isSliderDown());
     QVERIFY(thumb->isPressed());
     QCOMPARE(started.count(), 1);
     QVERIFY(changed.values.isEmpty());
@@ -267,7 +275,7 @@ void SliderTest::draggingTheThumbTracksTheGrabOffset() {
     QCOMPARE(stopped.count(), 0);
 
     ControlEvents::release(thumb, onThumb(*slider, QPoint(80, 5)));
-    QVERIFY(!slider->isTracking());
+    QVERIFY(!slider->isSliderDown());
     QVERIFY(!thumb->isPressed());
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(started.count(), 1);
@@ -275,13 +283,13 @@ void SliderTest::draggingTheThumbTracksTheGrabOffset() {
 }
 
 void SliderTest::draggingAVerticalThumbPutsMinimumAtTheBottom() {
-    TSlider slider;  // built-in pictures: vertical thumb 20 x 11
-    slider.setOrientation(TSlider::soVertical);
+    SkinnedSlider slider;  // built-in pictures: vertical thumb 20 x 11
+    slider.setOrientation(Qt::Vertical);
     slider.resize(40, 111);  // travel 100
     slider.show();           // delivers the resize
-    slider.setMinValue(-15);
-    slider.setMaxValue(15);
-    slider.setIncrement(1);
+    slider.setMinimum(-15);
+    slider.setMaximum(15);
+    slider.setSingleStep(1);
     QCOMPARE(slider.travelLength(), 100);
     slider.setValue(-15);
     QCOMPARE(slider.thumb()->y(), 100);
@@ -296,27 +304,27 @@ void SliderTest::draggingAVerticalThumbPutsMinimumAtTheBottom() {
 
 void SliderTest::otherButtonsOnTheThumbDoNotTrack() {
     const auto slider = skinSlider(33, 12, -100, 100, 3);
-    QSignalSpy started(slider.get(), &TSlider::OnStartTracking);
-    QSignalSpy stopped(slider.get(), &TSlider::OnStopTracking);
+    QSignalSpy started(slider.get(), &SkinnedSlider::sliderPressed);
+    QSignalSpy stopped(slider.get(), &SkinnedSlider::sliderReleased);
     ChangeRecorder changed(slider.get());
     ControlEvents::press(slider->thumb(), QPoint(1, 5), Qt::RightButton);
     ControlEvents::move(slider->thumb(), QPoint(10, 5), Qt::RightButton);
     ControlEvents::release(slider->thumb(), QPoint(10, 5), Qt::RightButton);
-    QVERIFY(!slider->isTracking());
+    QVERIFY(!slider->isSliderDown());
     QCOMPARE(started.count() + stopped.count(), 0);
     QVERIFY(changed.values.isEmpty());
     QCOMPARE(slider->thumb()->x(), 15);
 }
 
 void SliderTest::trackClickRepeatsUntilTheThumbPassesThePointer() {
-    TSlider slider;  // 140 wide, thumb 11: travel 129; 0..100 by 10
+    SkinnedSlider slider;  // 140 wide, thumb 11: travel 129; 0..100 by 10
     ManualControlTimer* timer = useManualTimer(slider);
     ChangeRecorder changed(&slider);
 
     ControlEvents::press(&slider, QPoint(100, 5));
     QCOMPARE(slider.value(), 10);  // the first step comes with the press
     QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), TSlider::kRepeatInterval_ms);
+    QCOMPARE(timer->interval(), SkinnedSlider::kRepeatInterval_ms);
     for (int tick = 0; tick < 10; ++tick) QVERIFY(timer->fire());
     // At 70 the thumb spans 90..100 and covers the pointer: stepping stopped,
     // though the button is still down and the timer still runs.
@@ -336,7 +344,7 @@ void SliderTest::trackClickRepeatsUntilTheThumbPassesThePointer() {
 }
 
 void SliderTest::movingThePointerDuringRepeatStopsEarlier() {
-    TSlider slider;
+    SkinnedSlider slider;
     ManualControlTimer* timer = useManualTimer(slider);
     ControlEvents::press(&slider, QPoint(130, 5));
     timer->fire();
@@ -353,17 +361,17 @@ void SliderTest::movingThePointerDuringRepeatStopsEarlier() {
 }
 
 void SliderTest::programTimerRepeatsTrackClicks() {
-    TSlider slider;  // with its own QTimer
+    SkinnedSlider slider;  // with its own QTimer
     ControlEvents::press(&slider, QPoint(130, 5));
     QCOMPARE(slider.value(), 10);
-    QCOMPARE(slider.repeatTimer().interval(), TSlider::kRepeatInterval_ms);
+    QCOMPARE(slider.repeatTimer().interval(), SkinnedSlider::kRepeatInterval_ms);
     QTRY_COMPARE_WITH_TIMEOUT(slider.value(), 20, 2000);
     ControlEvents::release(&slider, QPoint(130, 5));
     QVERIFY(!slider.repeatTimer().isActive());
 }
 
 void SliderTest::doubleClickOnTheTrackDoesNotStep() {
-    TSlider slider;
+    SkinnedSlider slider;
     ManualControlTimer* timer = useManualTimer(slider);
     ControlEvents::press(&slider, QPoint(100, 5));
     ControlEvents::release(&slider, QPoint(100, 5));
@@ -374,16 +382,16 @@ void SliderTest::doubleClickOnTheTrackDoesNotStep() {
 }
 
 void SliderTest::orientationFlipHandsThumbTheLoadedPicture() {
-    TSlider slider;
+    SkinnedSlider slider;
     slider.resize(176, 12);
     const QSize built_in_thumb = slider.thumb()->size();
-    slider.imageSlot(TSlider::siHThumb) = thumbPicture(10, 10);  // 20 x 10, two states
-    QCOMPARE(slider.thumb()->size(), built_in_thumb);            // bypassed the setter
-    slider.setOrientation(TSlider::soVertical);
-    slider.setOrientation(TSlider::soHorizontal);
+    slider.pictureSlot(Picture::HorizontalThumb) = thumbPicture(10, 10);  // 20 x 10, two states
+    QCOMPARE(slider.thumb()->size(), built_in_thumb);                     // bypassed the setter
+    slider.setOrientation(Qt::Vertical);
+    slider.setOrientation(Qt::Horizontal);
     QCOMPARE(slider.thumb()->size(), QSize(10, 10));
     QCOMPARE(slider.travelLength(), 166);
-    QCOMPARE(slider.userImages(), TSlider::TSliderImages());
+    QCOMPARE(slider.customPictures(), SkinnedSlider::Pictures());
 
     // Columns 0..9 normally, 10..19 while dragged; row 0 (olive) see-through.
     slider.setColor(Qt::black);
@@ -394,23 +402,23 @@ void SliderTest::orientationFlipHandsThumbTheLoadedPicture() {
     QCOMPARE(pressed.pixel(4, 5), qRgb(100, 100, 100));
 }
 
-void SliderTest::pictureSettersTrackUserImages() {
-    TSlider slider;
-    const QImage built_in_ruler = slider.imageHRuler();
-    slider.setImageHThumb(thumbPicture(4, 12));
-    slider.setImageVRuler(trackPicture(12, 8));
-    QCOMPARE(slider.userImages(), TSlider::siHThumb | TSlider::siVRuler);
+void SliderTest::pictureSettersTrackCustomPictures() {
+    SkinnedSlider slider;
+    const QImage built_in_track = slider.horizontalTrack();
+    slider.setHorizontalThumb(thumbPicture(4, 12));
+    slider.setVerticalTrack(trackPicture(12, 8));
+    QCOMPARE(slider.customPictures(), Picture::HorizontalThumb | Picture::VerticalTrack);
     QCOMPARE(slider.thumb()->size(), QSize(4, 12));
     QCOMPARE(slider.travelLength(), 136);
 
-    slider.setImageHThumb(QImage());
-    QCOMPARE(slider.userImages(), TSlider::TSliderImages(TSlider::siVRuler));
+    slider.setHorizontalThumb(QImage());
+    QCOMPARE(slider.customPictures(), SkinnedSlider::Pictures(Picture::VerticalTrack));
     QCOMPARE(slider.thumb()->size(), QSize(11, 20));
-    QCOMPARE(slider.imageHRuler(), built_in_ruler);
+    QCOMPARE(slider.horizontalTrack(), built_in_track);
 }
 
 void SliderTest::edgeSizeNeedsRoomInTheTrackPicture() {
-    TSlider slider;  // built-in horizontal ruler: 16 px long
+    SkinnedSlider slider;  // built-in horizontal track: 16 px long
     slider.setEdgeSize(8);
     QCOMPARE(slider.edgeSize(), 2);
     slider.setEdgeSize(-1);
@@ -420,15 +428,15 @@ void SliderTest::edgeSizeNeedsRoomInTheTrackPicture() {
 }
 
 void SliderTest::paintsTrackWithOliveTransparentAndTickMarks() {
-    TSlider slider;
-    slider.setOptions(TSlider::soShowPoints | TSlider::soSmooth);
+    SkinnedSlider slider;
+    slider.setOptions(Option::ShowTicks | Option::Smooth);
     slider.setColor(QColor(10, 20, 30));
     slider.setValue(100);  // thumb out of the way, at the right end
     const QImage shot = slider.grab().toImage();
-    // Row 0 of the built-in ruler is olive: the background shows through.
+    // Row 0 of the built-in track is olive: the background shows through.
     QCOMPARE(shot.pixel(40, 0), qRgb(10, 20, 30));
     QCOMPARE(shot.pixel(40, 5), qRgb(128, 128, 128));  // the groove's top edge
-    // Tick marks below the 20 px thumb: 4 px at MinValue (thumb centre 5), 3 px
+    // Tick marks below the 20 px thumb: 4 px at the minimum (thumb centre 5), 3 px
     // at the next stride (value 10: offset 13, centre 18).
     const QRgb ink = slider.palette().color(QPalette::WindowText).rgb();
     QCOMPARE(shot.pixel(5, 21), ink);
@@ -437,14 +445,14 @@ void SliderTest::paintsTrackWithOliveTransparentAndTickMarks() {
     QCOMPARE(shot.pixel(18, 24), qRgb(10, 20, 30));
 }
 
-void SliderTest::drawPointsHandlerReplacesTickMarks() {
-    TSlider slider;
-    slider.setOptions(TSlider::soShowPoints);
+void SliderTest::drawTicksHandlerReplacesTickMarks() {
+    SkinnedSlider slider;
+    slider.setOptions(Option::ShowTicks);
     slider.setColor(Qt::white);
     int calls = 0;
-    connect(&slider, &TSlider::OnDrawPoints, [&](TSlider* sender, QPainter* painter) {
-        QCOMPARE(sender, &slider);
+    connect(&slider, &SkinnedSlider::drawTicks, [&](QPainter* painter) {
         QVERIFY(painter != nullptr);
+        QCOMPARE(painter->device(), &slider);
         ++calls;
     });
     const QImage shot = slider.grab().toImage();

@@ -1,32 +1,34 @@
-// ThlLabel: the link colours while the mouse comes and goes, and clicks.
+// The link label: its colours while the mouse comes and goes, and clicks.
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ControlEvents.h"
-#include "ThlLabel.h"
+#include "skin/controls/LinkLabel.h"
+
+using vornacle::LinkLabel;
 
 class LinkLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
     void hoverTurnsLimeAndLeavingRed();
-    void enteredAndLeftEventsComeBeforeTheColour();
-    void normalColourAppliesAtOnceEnterColourOnNextEntry();
+    void hoveredAndLeftComeBeforeTheColour();
+    void colourAppliesAtOnceHoverColourOnNextEntry();
     void clickNeedsPressAndReleaseInside();
     void disabledLabelKeepsGreyedText();
 };
 
 void LinkLabelTest::hoverTurnsLimeAndLeavingRed() {
-    ThlLabel label("Add");
-    QCOMPARE(label.fontColor(), QColor(255, 0, 0));
+    LinkLabel label("Add");
+    QCOMPARE(label.textColor(), QColor(255, 0, 0));
     ControlEvents::enter(&label);
-    QCOMPARE(label.fontColor(), QColor(0, 255, 0));
+    QCOMPARE(label.textColor(), QColor(0, 255, 0));
     // Clicked while hovered, then left: red again.
     ControlEvents::press(&label, QPoint(2, 2));
     ControlEvents::release(&label, QPoint(2, 2));
     ControlEvents::leave(&label);
-    QCOMPARE(label.fontColor(), QColor(255, 0, 0));
-    // And the colour really paints: some pixel of the caption is pure red.
+    QCOMPARE(label.textColor(), QColor(255, 0, 0));
+    // And the colour really paints: some pixel of the text is pure red.
     label.resize(label.sizeHint());
     const QImage shot = label.grab().toImage();
     bool found_red = false;
@@ -36,32 +38,32 @@ void LinkLabelTest::hoverTurnsLimeAndLeavingRed() {
     QVERIFY(found_red);
 }
 
-void LinkLabelTest::enteredAndLeftEventsComeBeforeTheColour() {
-    ThlLabel label("Save");
+void LinkLabelTest::hoveredAndLeftComeBeforeTheColour() {
+    LinkLabel label("Save");
     QList<QColor> seen;
-    connect(&label, &ThlLabel::OnMouseEnter, [&](ThlLabel* l) { seen << l->fontColor(); });
-    connect(&label, &ThlLabel::OnMouseLeave, [&](ThlLabel* l) { seen << l->fontColor(); });
+    connect(&label, &LinkLabel::hovered, [&] { seen << label.textColor(); });
+    connect(&label, &LinkLabel::left, [&] { seen << label.textColor(); });
     ControlEvents::enter(&label);
     ControlEvents::leave(&label);
     QCOMPARE(seen, (QList<QColor>{QColor(255, 0, 0), QColor(0, 255, 0)}));
 }
 
-void LinkLabelTest::normalColourAppliesAtOnceEnterColourOnNextEntry() {
-    ThlLabel label("Load");
-    label.setEnterColor(Qt::yellow);
-    QCOMPARE(label.fontColor(), QColor(255, 0, 0));
-    label.setNormalColor(Qt::blue);
-    QCOMPARE(label.fontColor(), QColor(Qt::blue));
+void LinkLabelTest::colourAppliesAtOnceHoverColourOnNextEntry() {
+    LinkLabel label("Load");
+    label.setHoverColor(Qt::yellow);
+    QCOMPARE(label.textColor(), QColor(255, 0, 0));
+    label.setColor(Qt::blue);
+    QCOMPARE(label.textColor(), QColor(Qt::blue));
     ControlEvents::enter(&label);
-    QCOMPARE(label.fontColor(), QColor(Qt::yellow));
-    label.setNormalColor(Qt::white);  // even while hovered
-    QCOMPARE(label.fontColor(), QColor(Qt::white));
+    QCOMPARE(label.textColor(), QColor(Qt::yellow));
+    label.setColor(Qt::white);  // even while hovered
+    QCOMPARE(label.textColor(), QColor(Qt::white));
 }
 
 void LinkLabelTest::clickNeedsPressAndReleaseInside() {
-    ThlLabel label("Delete");
+    LinkLabel label("Delete");
     label.resize(60, 16);
-    QSignalSpy clicked(&label, &ThlLabel::OnClick);
+    QSignalSpy clicked(&label, &LinkLabel::clicked);
     ControlEvents::press(&label, QPoint(5, 5));
     ControlEvents::release(&label, QPoint(5, 5));
     ControlEvents::press(&label, QPoint(5, 5));
@@ -69,11 +71,10 @@ void LinkLabelTest::clickNeedsPressAndReleaseInside() {
     ControlEvents::press(&label, QPoint(5, 5), Qt::RightButton);
     ControlEvents::release(&label, QPoint(5, 5), Qt::RightButton);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(qvariant_cast<ThlLabel*>(clicked.at(0).at(0)), &label);
 }
 
 void LinkLabelTest::disabledLabelKeepsGreyedText() {
-    ThlLabel label("Cancel");
+    LinkLabel label("Cancel");
     label.setEnabled(false);
     const QColor disabled = label.palette().color(QPalette::Disabled, QPalette::WindowText);
     QVERIFY(disabled != QColor(255, 0, 0));

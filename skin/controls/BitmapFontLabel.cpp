@@ -1,13 +1,15 @@
-#include "TD3KBitmappedLabel.h"
+#include "skin/controls/BitmapFontLabel.h"
 
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "QtControlTimer.h"
+#include "skin/controls/QtControlTimer.h"
 
-TD3KBitmappedLabel::TD3KBitmappedLabel(QWidget* parent)
-    : QWidget(parent), font_chars_(defaultFontChars()), text_(QStringLiteral("Hi there!")) {
+namespace vornacle {
+
+BitmapFontLabel::BitmapFontLabel(QWidget* parent)
+    : QWidget(parent), glyphChars_(defaultGlyphChars()), text_(QStringLiteral("Hi there!")) {
     color_ = palette().color(QPalette::Window);
     // Every pixel of the control is painted, so the timer's repaints need no erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,36 +17,36 @@ TD3KBitmappedLabel::TD3KBitmappedLabel(QWidget* parent)
     showTextFromStart();
 }
 
-TD3KBitmappedLabel::~TD3KBitmappedLabel() { timer_->stop(); }
+BitmapFontLabel::~BitmapFontLabel() { timer_->stop(); }
 
-void TD3KBitmappedLabel::runTimer(bool on) {
+void BitmapFontLabel::runTimer(bool on) {
     ticking_ = on;
     if (on && !suspended_) {
-        timer_->start(banner_speed_ms_);
+        timer_->start(scrollInterval_);
         return;
     }
     timer_->stop();
     // A timer started while hidden counts its missed ticks from now.
-    hidden_ticks_taken_ = 0;
+    hiddenTicksTaken_ = 0;
     if (on)
-        ticking_while_hidden_.start();
+        tickingWhileHidden_.start();
     else
-        ticking_while_hidden_.invalidate();
+        tickingWhileHidden_.invalidate();
 }
 
-void TD3KBitmappedLabel::catchUpHiddenTicks() {
-    if (!suspended_ || !ticking_ || !ticking_while_hidden_.isValid()) return;
-    const qint64 due = ticking_while_hidden_.elapsed() / banner_speed_ms_;
-    const qint64 missed = due - hidden_ticks_taken_;
-    hidden_ticks_taken_ = due;
+void BitmapFontLabel::catchUpHiddenTicks() {
+    if (!suspended_ || !ticking_ || !tickingWhileHidden_.isValid()) return;
+    const qint64 due = tickingWhileHidden_.elapsed() / scrollInterval_;
+    const qint64 missed = due - hiddenTicksTaken_;
+    hiddenTicksTaken_ = due;
     if (text_.isEmpty()) return;
     // The state repeats after six ticks (the blink cycle) times the text's length at most.
     QString chosen;
     for (qint64 i = missed % (6 * text_.size()); i > 0; --i) chosen = advance();
-    if (!chosen.isNull()) shown_text_ = chosen;
+    if (!chosen.isNull()) shownText_ = chosen;
 }
 
-QString TD3KBitmappedLabel::defaultFontChars() {
+QString BitmapFontLabel::defaultGlyphChars() {
     QString chars;
     for (char16_t code = 32; code <= 95; ++code) chars += QChar(code);
     chars += QChar(char16_t{255});
@@ -57,282 +59,277 @@ QString TD3KBitmappedLabel::defaultFontChars() {
 
 // --- Font ---------------------------------------------------------------------------
 
-void TD3KBitmappedLabel::setFontBitmap(const QImage& strip) {
-    font_bitmap_ = strip.copy();
-    if (font_bitmap_.isNull()) {
-        glyph_strip_ = QPixmap();
+void BitmapFontLabel::setGlyphStrip(const QImage& strip) {
+    glyphStrip_ = strip.copy();
+    if (glyphStrip_.isNull()) {
+        glyphPixmap_ = QPixmap();
     } else {
-        color_ = QColor::fromRgb(font_bitmap_.pixel(0, 0));
-        glyph_strip_ = QPixmap::fromImage(font_bitmap_);
+        color_ = QColor::fromRgb(glyphStrip_.pixel(0, 0));
+        glyphPixmap_ = QPixmap::fromImage(glyphStrip_);
     }
     update();
 }
 
-void TD3KBitmappedLabel::setFontChars(const QString& chars) {
-    if (chars == font_chars_) return;
-    font_chars_ = chars;
+void BitmapFontLabel::setGlyphChars(const QString& chars) {
+    if (chars == glyphChars_) return;
+    glyphChars_ = chars;
     update();
 }
 
-void TD3KBitmappedLabel::setCharWidth(int width) {
-    if (width < 1 || width == char_width_) return;
-    char_width_ = width;
+void BitmapFontLabel::setGlyphWidth(int width) {
+    if (width < 1 || width == glyphWidth_) return;
+    glyphWidth_ = width;
     invalidateColumns();
     update();
 }
 
-void TD3KBitmappedLabel::setFillChar(QChar fill) {
-    fill_char_ = fill;
+void BitmapFontLabel::setPadChar(QChar pad) {
+    padChar_ = pad;
     update();
 }
 
-void TD3KBitmappedLabel::setUpperCase(bool on) {
-    upper_case_ = on;
+void BitmapFontLabel::setUpperCase(bool on) {
+    upperCase_ = on;
     update();
 }
 
 // --- Text, scrolling and blinking ----------------------------------------------------
 
-void TD3KBitmappedLabel::setText(const QString& text) {
+void BitmapFontLabel::setText(const QString& text) {
     catchUpHiddenTicks();  // the ticks before the new text count no more
     text_ = text;
-    scroll_position_ = 1;
-    blink_phase_ = 2;
+    scrollPosition_ = 1;
+    blinkPhase_ = 2;
     showTextFromStart();
     update();
 }
 
-void TD3KBitmappedLabel::setBanner(bool on) {
+void BitmapFontLabel::setScrolling(bool on) {
     catchUpHiddenTicks();
-    scroll_position_ = 1;
-    if (on != banner_) {
+    scrollPosition_ = 1;
+    if (on != scrolling_) {
         runTimer(false);
-        banner_ = on;
+        scrolling_ = on;
         applyTimer();
     }
     showTextFromStart();
     update();
 }
 
-void TD3KBitmappedLabel::setBannerSpeed(int interval_ms) {
+void BitmapFontLabel::setScrollInterval(int interval_ms) {
     if (interval_ms < 1) return;  // a zero interval would spin the event loop
     catchUpHiddenTicks();         // at the old speed
-    banner_speed_ms_ = interval_ms;
-    if (banner_ || blink_) runTimer(true);
+    scrollInterval_ = interval_ms;
+    if (scrolling_ || blinking_) runTimer(true);
 }
 
-void TD3KBitmappedLabel::setBlink(bool on) {
+void BitmapFontLabel::setBlinking(bool on) {
     catchUpHiddenTicks();
-    blink_phase_ = 2;
-    if (on == blink_) return;
+    blinkPhase_ = 2;
+    if (on == blinking_) return;
     runTimer(false);
-    blink_ = on;
+    blinking_ = on;
     applyTimer();
     // Switched off in a blank phase with nothing else ticking, the display would
     // stay blank: show the text again.
-    if (!blink_ && !banner_) showTextFromStart();
+    if (!blinking_ && !scrolling_) showTextFromStart();
     update();
 }
 
-void TD3KBitmappedLabel::applyTimer() { runTimer(banner_ || blink_); }
+void BitmapFontLabel::applyTimer() { runTimer(scrolling_ || blinking_); }
 
-void TD3KBitmappedLabel::showTextFromStart() {
+void BitmapFontLabel::showTextFromStart() {
     refreshColumns();
-    shown_text_ = columns_ > 0 ? text_.left(columns_) : text_;
+    shownText_ = columns_ > 0 ? text_.left(columns_) : text_;
 }
 
-void TD3KBitmappedLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
+void BitmapFontLabel::setTimer(std::unique_ptr<ControlTimer> timer) {
     if (timer_) timer_->stop();
     timer_ = std::move(timer);
     timer_->setTickHandler([this] { tick(); });
-    if (ticking_ && !suspended_) timer_->start(banner_speed_ms_);
+    if (ticking_ && !suspended_) timer_->start(scrollInterval_);
 }
 
-void TD3KBitmappedLabel::hideEvent(QHideEvent*) {
+void BitmapFontLabel::hideEvent(QHideEvent*) {
     // Nothing of a hidden label can be seen: its ticks need not wake the program.
     if (suspended_) return;  // already counting the ticks it misses
     suspended_ = true;
     if (ticking_) runTimer(true);
 }
 
-void TD3KBitmappedLabel::showEvent(QShowEvent*) {
+void BitmapFontLabel::showEvent(QShowEvent*) {
     if (!suspended_) return;
     catchUpHiddenTicks();
     suspended_ = false;
     if (ticking_) runTimer(true);
 }
 
-void TD3KBitmappedLabel::tick() {
+void BitmapFontLabel::tick() {
     const QString chosen = advance();
-    if (!chosen.isNull() && chosen != shown_text_) {
-        shown_text_ = chosen;
+    if (!chosen.isNull() && chosen != shownText_) {
+        shownText_ = chosen;
         // Painted and sent at once, in the wake-up of the tick itself: update()
         // would post a request that costs the event loop another pass.
         repaint();
     }
 }
 
-QString TD3KBitmappedLabel::advance() {
+QString BitmapFontLabel::advance() {
     refreshColumns();
     if (text_.isEmpty() || columns_ <= 0) return {};
 
-    blink_phase_ = (blink_phase_ + 1) % 6;
+    blinkPhase_ = (blinkPhase_ + 1) % 6;
     QString chosen;
-    if (blink_ && blink_phase_ < 2) {
-        chosen = QString(columns_, fill_char_);
-    } else if (banner_) {
+    if (blinking_ && blinkPhase_ < 2) {
+        chosen = QString(columns_, padChar_);
+    } else if (scrolling_) {
         // The text runs round without a gap, repeated when shorter than the display.
-        chosen = text_.mid(scroll_position_ - 1);
+        chosen = text_.mid(scrollPosition_ - 1);
         while (chosen.size() < columns_) chosen += text_;
         chosen.truncate(columns_);
     } else {
         chosen = text_.left(columns_);
     }
 
-    if (banner_ && (!blink_ || blink_phase_ % 2 == 1)) {
-        ++scroll_position_;
-        if (scroll_position_ > text_.size()) scroll_position_ = 1;
+    if (scrolling_ && (!blinking_ || blinkPhase_ % 2 == 1)) {
+        ++scrollPosition_;
+        if (scrollPosition_ > text_.size()) scrollPosition_ = 1;
     }
     return chosen;
 }
 
 // --- Frame --------------------------------------------------------------------------
 
-void TD3KBitmappedLabel::setAlignment(TAlignment alignment) {
+void BitmapFontLabel::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
     update();
 }
 
-void TD3KBitmappedLabel::setBorderStyle(TBorderStyle style) {
-    border_style_ = style;
+void BitmapFontLabel::setFramed(bool on) {
+    framed_ = on;
     invalidateColumns();
     update();
 }
 
-void TD3KBitmappedLabel::setBevelInner(TBevelCut cut) {
-    bevel_inner_ = cut;
+void BitmapFontLabel::setBevelInner(Bevel bevel) {
+    bevelInner_ = bevel;
     invalidateColumns();
     update();
 }
 
-void TD3KBitmappedLabel::setBevelOuter(TBevelCut cut) {
-    bevel_outer_ = cut;
+void BitmapFontLabel::setBevelOuter(Bevel bevel) {
+    bevelOuter_ = bevel;
     invalidateColumns();
     update();
 }
 
-void TD3KBitmappedLabel::setBorderWidth(int width) {
-    border_width_ = std::max(width, 0);
+void BitmapFontLabel::setBorderWidth(int width) {
+    borderWidth_ = std::max(width, 0);
     invalidateColumns();
     update();
 }
 
-void TD3KBitmappedLabel::setColor(const QColor& color) {
+void BitmapFontLabel::setColor(const QColor& color) {
     color_ = color;
     update();
 }
 
-void TD3KBitmappedLabel::invalidateColumns() {
+void BitmapFontLabel::invalidateColumns() {
     // Recomputed from the new geometry on the next paint or tick.
     columns_ = 0;
 }
 
-int TD3KBitmappedLabel::frameWidth() const { return border_style_ == bsSingle ? 1 : 0; }
+int BitmapFontLabel::frameWidth() const { return framed_ ? 1 : 0; }
 
-QRect TD3KBitmappedLabel::displayArea() const {
-    const int inset = frameWidth() + (bevel_outer_ != bvNone ? 1 : 0) + border_width_ +
-                      (bevel_inner_ != bvNone ? 1 : 0);
+QRect BitmapFontLabel::displayArea() const {
+    const int inset = frameWidth() + (bevelOuter_ != Bevel::None ? 1 : 0) + borderWidth_ +
+                      (bevelInner_ != Bevel::None ? 1 : 0);
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
-int TD3KBitmappedLabel::columnsForWidth(int width) const {
-    return std::max(width + 1, 0) / char_width_;
+int BitmapFontLabel::columnsForWidth(int width) const {
+    return std::max(width + 1, 0) / glyphWidth_;
 }
 
-void TD3KBitmappedLabel::resizeEvent(QResizeEvent*) { refreshColumns(); }
+void BitmapFontLabel::resizeEvent(QResizeEvent*) { refreshColumns(); }
 
-void TD3KBitmappedLabel::refreshColumns() {
+void BitmapFontLabel::refreshColumns() {
     // Also catches a resize while hidden, whose event comes only when shown.
-    if (columns_ != 0 && size() == columns_size_) return;
-    columns_size_ = size();
+    if (columns_ != 0 && size() == columnsSize_) return;
+    columnsSize_ = size();
     const int old_columns = columns_;
     columns_ = columnsForWidth(displayArea().width());
     // A still text is cut to the new width; a running one is re-cut on the next tick.
-    if (columns_ != old_columns && !banner_ && !blink_) shown_text_ = text_.left(columns_);
+    if (columns_ != old_columns && !scrolling_ && !blinking_) shownText_ = text_.left(columns_);
 }
 
-void TD3KBitmappedLabel::drawFrame(QPainter& painter) const {
+void BitmapFontLabel::drawFrame(QPainter& painter) const {
     QRect area = rect();
-    const auto bevel = [&](TBevelCut cut) {
-        if (cut == bvNone) return;
+    const auto bevel = [&](Bevel kind) {
+        if (kind == Bevel::None) return;
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
-        const QColor top_left = cut == bvRaised ? light : dark;
-        const QColor bottom_right = cut == bvRaised ? dark : light;
+        const QColor top_left = kind == Bevel::Raised ? light : dark;
+        const QColor bottom_right = kind == Bevel::Raised ? dark : light;
         painter.fillRect(area.left(), area.top(), area.width(), 1, top_left);
         painter.fillRect(area.left(), area.top(), 1, area.height(), top_left);
         painter.fillRect(area.left(), area.bottom(), area.width(), 1, bottom_right);
         painter.fillRect(area.right(), area.top(), 1, area.height(), bottom_right);
         area.adjust(1, 1, -1, -1);
     };
-    if (border_style_ == bsSingle) {
+    if (framed_) {
         painter.setPen(palette().color(QPalette::Shadow));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
-    bevel(bevel_outer_);
-    if (border_width_ > 0) {
-        const int b = border_width_;
+    bevel(bevelOuter_);
+    if (borderWidth_ > 0) {
+        const int b = borderWidth_;
         painter.fillRect(area.left(), area.top(), area.width(), b, color_);
         painter.fillRect(area.left(), area.bottom() - b + 1, area.width(), b, color_);
         painter.fillRect(area.left(), area.top(), b, area.height(), color_);
         painter.fillRect(area.right() - b + 1, area.top(), b, area.height(), color_);
         area.adjust(b, b, -b, -b);
     }
-    bevel(bevel_inner_);
+    bevel(bevelInner_);
 }
 
 // --- Painting -----------------------------------------------------------------------
 
-QString TD3KBitmappedLabel::paintedText() const {
-    QString s = shown_text_.left(std::max(columns_, 0));
-    if (upper_case_) s = locale().toUpper(s);
-    if (fill_char_ != QChar(u'\0') && s.size() < columns_) {
+QString BitmapFontLabel::paintedText() const {
+    QString s = shownText_.left(std::max(columns_, 0));
+    if (upperCase_) s = locale().toUpper(s);
+    if (padChar_ != QChar(u'\0') && s.size() < columns_) {
         const int missing = columns_ - static_cast<int>(s.size());
         int before = 0;
-        switch (alignment_) {
-            case taLeftJustify:
-                before = 0;
-                break;
-            case taRightJustify:
-                before = missing;
-                break;
-            case taCenter:
-                before = (missing + 1) / 2;
-                break;  // the odd one goes before
-        }
-        s = QString(before, fill_char_) + s + QString(missing - before, fill_char_);
+        if (alignment_ & Qt::AlignRight)
+            before = missing;
+        else if (alignment_ & Qt::AlignHCenter)
+            before = (missing + 1) / 2;  // the odd one goes before
+        else
+            before = 0;
+        s = QString(before, padChar_) + s + QString(missing - before, padChar_);
     }
     return s;
 }
 
-void TD3KBitmappedLabel::paintEvent(QPaintEvent*) {
+void BitmapFontLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(painter);
     const QRect area = displayArea();
     if (area.isEmpty()) return;
     const int w = area.width() + 1;
     const int h = area.height() + 1;
-    refreshColumns();  // w div CharWidth
-    if (glyph_strip_.isNull() || font_chars_.isEmpty()) {
+    refreshColumns();  // w div glyphWidth
+    if (glyphPixmap_.isNull() || glyphChars_.isEmpty()) {
         painter.fillRect(area, color_);
         return;
     }
 
     const QString s = paintedText();
-    const int strip_height = glyph_strip_.height();
-    const int block_width = static_cast<int>(s.size()) * char_width_;
+    const int strip_height = glyphPixmap_.height();
+    const int block_width = static_cast<int>(s.size()) * glyphWidth_;
     const int block_left = area.left() + (w - block_width) / 2;
     const int block_top = area.top() + (h - strip_height) / 2 - 1;
     const QRect block(block_left, block_top, block_width, strip_height);
@@ -350,15 +347,15 @@ void TD3KBitmappedLabel::paintEvent(QPaintEvent*) {
         color_);
 
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const qsizetype fill_index = font_chars_.indexOf(fill_char_);
+    const qsizetype pad_index = glyphChars_.indexOf(padChar_);
     int x = block_left;
     for (QChar c : s) {
-        qsizetype index = font_chars_.indexOf(c);
-        if (index < 0) index = fill_index;
-        if (index < 0) continue;  // neither glyph nor fill glyph: no cell
-        painter.drawPixmap(x, block_top, glyph_strip_, static_cast<int>(index) * char_width_, 0,
-                           char_width_, strip_height);
-        x += char_width_;
+        qsizetype index = glyphChars_.indexOf(c);
+        if (index < 0) index = pad_index;
+        if (index < 0) continue;  // neither glyph nor pad glyph: no cell
+        painter.drawPixmap(x, block_top, glyphPixmap_, static_cast<int>(index) * glyphWidth_, 0,
+                           glyphWidth_, strip_height);
+        x += glyphWidth_;
     }
     // Characters without any glyph leave the end of the block empty.
     if (x < block.right() + 1)
@@ -367,14 +364,16 @@ void TD3KBitmappedLabel::paintEvent(QPaintEvent*) {
 
 // --- Mouse --------------------------------------------------------------------------
 
-void TD3KBitmappedLabel::mousePressEvent(QMouseEvent* event) {
+void BitmapFontLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressed_ = true;
 }
 
-void TD3KBitmappedLabel::mouseReleaseEvent(QMouseEvent* event) {
+void BitmapFontLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool was_pressed = pressed_;
     pressed_ = false;
     if (was_pressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()))
-        emit OnClick(this);
+        emit clicked();
 }
+
+}  // namespace vornacle
