@@ -13,9 +13,9 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 }
 
 // Texts of the tag library are ISO-8859-1.
-QString frameText(const id3v2::Tid3v2tag& tag, const char* frameId) {
+QString frameText(const vornacle::id3v2::Tid3v2tag& tag, const char* frameId) {
     std::string text;
-    const id3v2::TResult result = tag.GetText(frameId, text);
+    const vornacle::id3v2::TResult result = tag.GetText(frameId, text);
     return result < 256 ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
                         : QString();
 }
@@ -56,7 +56,8 @@ void Tid32::clearFields() {
 void Tid32::ReadTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
-    const id3v2::TResult result = tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
+    const vornacle::id3v2::TResult result =
+        tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
     if (result >= 256) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
         if (!info.suffix().isEmpty()) {
@@ -70,7 +71,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Year_->setText(frameText(tag_, "TYER"));
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
-    id3v2::COMM comment;
+    vornacle::id3v2::COMM comment;
     if (tag_.GetComment("", "None", comment) < 256)
         Comment_->setText(
             QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));

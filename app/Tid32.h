@@ -25,7 +25,7 @@ public:
 private:
     void clearFields();
 
-    id3v2::Tid3v2tag tag_;
+    vornacle::id3v2::Tid3v2tag tag_;
     QLineEdit* Artist_;
     QLineEdit* Title_;
     QLineEdit* Album_;

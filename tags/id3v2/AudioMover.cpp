@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
               const std::function<void(std::uint64_t moved)>& moved) {
@@ -24,4 +24,4 @@ void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint6
     }
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 struct COMM {
     std::uint8_t Encoding = 0;  // 0..3, see TextCodec.h
@@ -15,4 +15,4 @@ struct COMM {
     std::string Text;  // may hold CR and LF
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

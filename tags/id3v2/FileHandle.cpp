@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 FileHandle::~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
@@ -90,4 +90,4 @@ bool IsReadOnlyFile(const std::string& path) {
     return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 using TFrameFlags = std::uint16_t;
 
@@ -40,4 +40,4 @@ inline constexpr std::uint8_t kCrc = 0x20;
 inline constexpr std::uint8_t kRestrictions = 0x10;
 }  // namespace extflag
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

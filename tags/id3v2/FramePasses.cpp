@@ -6,7 +6,7 @@
 #include "tags/id3v2/internal/TagSaver.h"
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 TResult TagSaver::RefuseOrForce(TFrame& frame, TFrameFlags bit, TResult failure) {
     if (!tag_.forceChanges_) return failure;
@@ -147,4 +147,4 @@ TResult TagSaver::GroupingPass() {
     return result::kOk;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

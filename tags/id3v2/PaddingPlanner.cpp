@@ -1,6 +1,6 @@
 #include "tags/id3v2/internal/PaddingPlanner.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 std::uint64_t AlignedPadding(const PaddingRequest& r) {
     const std::uint64_t block = r.block ? r.block : 1;
@@ -18,4 +18,4 @@ std::uint64_t PlanPadding(const PaddingRequest& r) {
     return slack > r.limit ? AlignedPadding(r) : slack;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

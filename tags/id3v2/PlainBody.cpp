@@ -3,7 +3,7 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body) {
     body = frame.Data();
@@ -17,4 +17,4 @@ TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body) {
     return body.empty() ? result::kEmptyData : result::kOk;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

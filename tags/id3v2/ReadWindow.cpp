@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 ReadWindow::ReadWindow(const FileHandle& file, std::uint64_t start, std::uint32_t length,
                        bool resync)
@@ -52,4 +52,4 @@ std::size_t ReadWindow::Read(std::uint8_t* out, std::size_t length) {
     return done;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 using TResult = std::uint16_t;
 
@@ -56,4 +56,4 @@ inline constexpr TResult kCorruptTag = 65024;  // on save: the last load failed
 inline constexpr bool IsError(TResult code) { return code >= 256; }
 
 }  // namespace result
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -1,6 +1,6 @@
 #include "tags/id3v2/TFrame.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 void TFrame::SetState(TFrameFlags state) {
     state_ = state;
@@ -27,4 +27,4 @@ void TFrame::SetData(std::vector<std::uint8_t> data) {
     changed_ = true;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

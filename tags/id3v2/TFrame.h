@@ -10,7 +10,7 @@
 
 #include "tags/id3v2/FrameFlags.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 class TFrame {
 public:
@@ -69,4 +69,4 @@ private:
     std::vector<std::uint8_t> data_;
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

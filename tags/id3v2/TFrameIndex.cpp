@@ -7,7 +7,7 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
@@ -135,4 +135,4 @@ int TFrameIndex::ResyncFrame(std::size_t index) {
     return 0;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

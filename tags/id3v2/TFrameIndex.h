@@ -12,7 +12,7 @@
 
 #include "tags/id3v2/TFrame.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 // Index into the deflate level table: store, fastest, zlib default, best.
 inline constexpr std::uint8_t kCompressionLevels = 4;
@@ -53,4 +53,4 @@ private:
     std::vector<TFrame> frames_;
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

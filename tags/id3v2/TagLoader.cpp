@@ -13,7 +13,7 @@
 #include "tags/id3v2/internal/TagHeader.h"
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 using internal::ReadWindow;
 
@@ -282,4 +282,4 @@ TResult Tid3v2tag::LoadFromFile(const std::string& fileName, std::uint32_t offse
     return code;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -13,7 +13,7 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
@@ -207,4 +207,4 @@ TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
     return code;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

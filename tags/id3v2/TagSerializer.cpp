@@ -6,7 +6,7 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::vector<std::uint8_t> TagHeaderBytes(std::uint8_t version, std::uint8_t flag
     return header;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
@@ -188,4 +188,4 @@ bool Utf8ToLatin1(std::string_view utf8, std::string& latin1) {
     return true;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

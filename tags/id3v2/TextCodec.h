@@ -16,7 +16,7 @@
 
 #include "tags/id3v2/ResultCodes.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 // Text encodings of the encoding byte.
 namespace encoding {
@@ -47,4 +47,4 @@ std::string Latin1ToUtf8(std::string_view latin1);
 // False when the input is not UTF-8 or holds a character beyond U+00FF.
 bool Utf8ToLatin1(std::string_view utf8, std::string& latin1);
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

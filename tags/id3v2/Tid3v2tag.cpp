@@ -2,7 +2,7 @@
 
 #include "tags/id3v2/internal/PlainBody.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
@@ -173,4 +173,4 @@ TResult Tid3v2tag::SetComment(const COMM& comment, std::string_view description,
     return result::kOk;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -28,7 +28,7 @@
 #include "tags/id3v2/TFrameIndex.h"
 #include "tags/id3v2/TextCodec.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 class Tid3v2tag {
 public:
@@ -158,4 +158,4 @@ private:
     ProgressHandler progressHandler_;
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

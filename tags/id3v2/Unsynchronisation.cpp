@@ -1,6 +1,6 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 namespace {
 bool NeedsZeroAfter(std::span<const std::uint8_t> data, std::size_t i) {
@@ -73,4 +73,4 @@ std::size_t StreamResync::Apply(std::uint8_t* bytes, std::size_t length) {
     return out;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 int DeflateLevel(std::uint8_t levelIndex) {
     static constexpr int kLevels[] = {0, 1, Z_DEFAULT_COMPRESSION, 9};
@@ -75,4 +75,4 @@ std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     return crc;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

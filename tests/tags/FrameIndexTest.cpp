@@ -9,9 +9,9 @@
 
 namespace {
 
-using id3v2::TFrameIndex;
 using tagtest::Bytes;
-namespace ff = id3v2::frameflag;
+using vornacle::id3v2::TFrameIndex;
+namespace ff = vornacle::id3v2::frameflag;
 
 TEST(FrameIndex, AddFrameAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
     TFrameIndex frames;

@@ -53,20 +53,21 @@ std::size_t OldTagEnd(const std::uint8_t* d, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
     file.Fill(data, size);
-    id3v2::Tid3v2tag tag;
-    const id3v2::TResult loaded = tag.LoadFromFile(file.Path(), 0);
+    vornacle::id3v2::Tid3v2tag tag;
+    const vornacle::id3v2::TResult loaded = tag.LoadFromFile(file.Path(), 0);
     std::string text;
     for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
-    id3v2::COMM comment;
+    vornacle::id3v2::COMM comment;
     tag.GetComment("", "None", comment);
-    if (loaded >= 256 && loaded != id3v2::result::kNoTag) return 0;
+    if (loaded >= 256 && loaded != vornacle::id3v2::result::kNoTag) return 0;
 
     // Load-then-save: change something, save, and check the audio data.
     if (size > 0) tag.SetText("TIT2", std::string(1 + data[0] % 64, 'f'));
-    if (size > 1 && (data[1] & 1)) tag.SetFlags(tag.Flags() ^ id3v2::tagflag::kUnsync);
-    if (size > 1 && (data[1] & 2)) tag.SetExtendedFlags(tag.ExtendedFlags() ^ id3v2::extflag::kCrc);
+    if (size > 1 && (data[1] & 1)) tag.SetFlags(tag.Flags() ^ vornacle::id3v2::tagflag::kUnsync);
+    if (size > 1 && (data[1] & 2))
+        tag.SetExtendedFlags(tag.ExtendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
-    const id3v2::TResult saved = tag.SaveToFile("=", 255, -1, 255);
+    const vornacle::id3v2::TResult saved = tag.SaveToFile("=", 255, -1, 255);
     if (saved >= 256) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
@@ -82,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "save %u lost the audio data\n", saved);
         abort();
     }
-    id3v2::Tid3v2tag reloaded;
-    const id3v2::TResult again = reloaded.LoadFromFile(file.Path(), 0);
+    vornacle::id3v2::Tid3v2tag reloaded;
+    const vornacle::id3v2::TResult again = reloaded.LoadFromFile(file.Path(), 0);
     if (again >= 256) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();

@@ -9,8 +9,8 @@
 namespace {
 
 using namespace tagtest;
-using id3v2::Tid3v2tag;
-namespace ff = id3v2::frameflag;
+using vornacle::id3v2::Tid3v2tag;
+namespace ff = vornacle::id3v2::frameflag;
 
 const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
 const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
@@ -116,7 +116,7 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
     EXPECT_EQ(tag.Flags(), 0x40);
-    EXPECT_EQ(tag.ExtendedFlags(), id3v2::extflag::kCrc);
+    EXPECT_EQ(tag.ExtendedFlags(), vornacle::id3v2::extflag::kCrc);
     EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
     EXPECT_EQ(tag.Crc(), 0xCAFEBABEu);
     EXPECT_EQ(tag.PaddingSize(), 20u);

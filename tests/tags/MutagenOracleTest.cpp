@@ -14,7 +14,7 @@
 namespace {
 
 using namespace tagtest;
-using id3v2::Tid3v2tag;
+using vornacle::id3v2::Tid3v2tag;
 
 const std::string kOracle = std::string(ID3V2_TEST_DIR) + "/mutagen_oracle.py";
 
@@ -72,11 +72,12 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
                 const std::string id = line.substr(5, 4);
                 std::string text;
                 EXPECT_EQ(tag.GetText(id, text), 0) << id;
-                EXPECT_EQ("text " + id + " " + id3v2::Latin1ToUtf8(text), line);
+                EXPECT_EQ("text " + id + " " + vornacle::id3v2::Latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
-                id3v2::COMM comment;
+                vornacle::id3v2::COMM comment;
                 ASSERT_EQ(tag.GetComment("", "None", comment), 0);
-                EXPECT_EQ("comment " + comment.Language + " " + id3v2::Latin1ToUtf8(comment.Text),
+                EXPECT_EQ("comment " + comment.Language + " " +
+                              vornacle::id3v2::Latin1ToUtf8(comment.Text),
                           line);
             }
         }
@@ -108,7 +109,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
         {"Compressed",
          [](Tid3v2tag& t) {
              for (std::size_t i = 1; i <= t.Frames().Count(); ++i) {
-                 t.Frames().Frame(i).SetFlags(id3v2::frameflag::kCompression);
+                 t.Frames().Frame(i).SetFlags(vornacle::id3v2::frameflag::kCompression);
              }
              t.SetText("TPE1", "Gepackt");
          },
@@ -116,13 +117,13 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
          {}},
         {"Unsynchronised",
          [](Tid3v2tag& t) {
-             t.SetFlags(id3v2::tagflag::kUnsync);
+             t.SetFlags(vornacle::id3v2::tagflag::kUnsync);
              t.SetText("TIT2", "\xFF\xE0 sync");
          },
          {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"},
          {}},
         {"WithCrc",
-         [](Tid3v2tag& t) { t.SetExtendedFlags(id3v2::extflag::kCrc); },
+         [](Tid3v2tag& t) { t.SetExtendedFlags(vornacle::id3v2::extflag::kCrc); },
          {"text TCON Rock", "picture 70000", "frames 33"},
          {}},
     };
@@ -146,7 +147,9 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
                 std::string id = line.substr(5, 4);
                 std::string ours;
                 if (tag.GetText(id, ours) != 0) continue;  // changed above
-                EXPECT_TRUE(Contains(read, "text " + id + " " + id3v2::Latin1ToUtf8(ours))) << line;
+                EXPECT_TRUE(
+                    Contains(read, "text " + id + " " + vornacle::id3v2::Latin1ToUtf8(ours)))
+                    << line;
             }
         }
     }

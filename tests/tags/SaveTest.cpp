@@ -13,8 +13,8 @@
 namespace {
 
 using namespace tagtest;
-using id3v2::Tid3v2tag;
-namespace ff = id3v2::frameflag;
+using vornacle::id3v2::Tid3v2tag;
+namespace ff = vornacle::id3v2::frameflag;
 
 const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
 const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
@@ -179,7 +179,7 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
-        EXPECT_TRUE(reloaded.Flags() & id3v2::tagflag::kUnsync);
+        EXPECT_TRUE(reloaded.Flags() & vornacle::id3v2::tagflag::kUnsync);
         std::string title;
         EXPECT_EQ(reloaded.GetText("TIT2", title), 0);
         EXPECT_EQ(title, "Packed \xFF\xE0 title");
@@ -202,7 +202,7 @@ TEST(Save, ComputesTheExtendedHeaderCrc) {
     Tid3v2tag tag;
     tag.LoadFromFile(file.path, 0);
     tag.SetText("TIT2", "Checked");
-    tag.SetExtendedFlags(id3v2::extflag::kCrc);
+    tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
     EXPECT_TRUE(tag.Modified());
 
     ASSERT_EQ(tag.SaveToFile("=", 3, -1, 0), 0);
@@ -300,7 +300,7 @@ TEST(Save, OffsetBeyondTheEndAndMissingFile) {
 TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
     struct Case {
         Bytes tag;
-        id3v2::TFrameFlags request;
+        vornacle::id3v2::TFrameFlags request;
     } cases[] = {
         {kEncryptedV4, 0}, {kGroupedV3, 0}, {kEncryptedV4, ff::kEncryption | ff::kDataLength}};
     for (const Case& c : cases) {
@@ -338,7 +338,7 @@ TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
 namespace {
 
 // Plain body of a reloaded frame, whatever was applied to it on disk.
-Bytes PlainBodyOf(id3v2::TFrameIndex& frames, std::size_t i) {
+Bytes PlainBodyOf(vornacle::id3v2::TFrameIndex& frames, std::size_t i) {
     if (frames.Frame(i).State() & ff::kUnsync) frames.ResyncFrame(i);
     if (frames.Frame(i).State() & ff::kCompression) frames.DecompressFrame(i);
     return frames.Frame(i).Data();
@@ -355,15 +355,15 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         TaggedFile file({}, 777);
         Tid3v2tag tag;
         tag.LoadFromFile(file.path, 0);
-        if (next() % 2) tag.SetFlags(id3v2::tagflag::kUnsync);
-        if (next() % 3 == 0) tag.SetExtendedFlags(id3v2::extflag::kCrc);
+        if (next() % 2) tag.SetFlags(vornacle::id3v2::tagflag::kUnsync);
+        if (next() % 3 == 0) tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
         std::vector<Bytes> bodies;
         for (int f = 0; f < 5; ++f) {
             Bytes body(1 + next() % 40);
             for (auto& b : body) b = alphabet[next() % 6];
             auto& frame = tag.Frames().Frame(tag.Frames().AddFrame("PRI" + std::to_string(f)));
             frame.SetData(body);
-            id3v2::TFrameFlags flags = 0;
+            vornacle::id3v2::TFrameFlags flags = 0;
             if (next() % 2) flags |= ff::kCompression;
             if (next() % 2) flags |= ff::kUnsync;
             if (next() % 2) {
@@ -384,7 +384,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
                 << "round " << round << " frame " << i;
             EXPECT_EQ(reloaded.Frames().Frame(i).GroupId(), tag.Frames().Frame(i).GroupId());
         }
-        if (tag.ExtendedFlags() & id3v2::extflag::kCrc) {
+        if (tag.ExtendedFlags() & vornacle::id3v2::extflag::kCrc) {
             EXPECT_EQ(reloaded.Crc(), tag.Crc());
         }
     }

@@ -7,8 +7,8 @@
 
 namespace {
 
-using id3v2::DecodeText;
 using tagtest::Bytes;
+using vornacle::id3v2::DecodeText;
 
 struct DecodeCase {
     const char* name;
@@ -28,7 +28,8 @@ TEST_P(DecodeTextTable, DecodesTextResultAndConsumedBytes) {
     const auto decoded = DecodeText(c.data, c.start, c.encoding, c.multiLine);
     EXPECT_EQ(decoded.Result, c.result);
     EXPECT_EQ(decoded.Text, c.text);
-    if (c.result != id3v2::result::kEmptyData && c.result != id3v2::result::kBadEncoding) {
+    if (c.result != vornacle::id3v2::result::kEmptyData &&
+        c.result != vornacle::id3v2::result::kBadEncoding) {
         EXPECT_EQ(decoded.Consumed, c.consumed);
     }
 }
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextCodec, EncodeThenDecodeGivesTheTextBackInEveryEncoding) {
     const std::string text = "Caf\xE9 \xA9 2024";
     for (std::uint8_t encoding = 0; encoding <= 3; ++encoding) {
-        const Bytes bytes = id3v2::EncodeText(text, encoding, true);
+        const Bytes bytes = vornacle::id3v2::EncodeText(text, encoding, true);
         const auto decoded = DecodeText(bytes, 0, encoding, false);
         EXPECT_EQ(decoded.Result, 0) << int{encoding};
         EXPECT_EQ(decoded.Text, text) << int{encoding};
@@ -92,12 +93,12 @@ TEST(TextCodec, EncodeThenDecodeGivesTheTextBackInEveryEncoding) {
 }
 
 TEST(TextCodec, ConvertsBetweenLatin1AndUtf8) {
-    EXPECT_EQ(id3v2::Latin1ToUtf8("M\xFCller"), "M\xC3\xBCller");
+    EXPECT_EQ(vornacle::id3v2::Latin1ToUtf8("M\xFCller"), "M\xC3\xBCller");
     std::string latin1;
-    EXPECT_TRUE(id3v2::Utf8ToLatin1("M\xC3\xBCller", latin1));
+    EXPECT_TRUE(vornacle::id3v2::Utf8ToLatin1("M\xC3\xBCller", latin1));
     EXPECT_EQ(latin1, "M\xFCller");
-    EXPECT_FALSE(id3v2::Utf8ToLatin1("\xE2\x82\xAC", latin1));  // the euro sign
-    EXPECT_FALSE(id3v2::Utf8ToLatin1("\xC3", latin1));          // cut sequence
+    EXPECT_FALSE(vornacle::id3v2::Utf8ToLatin1("\xE2\x82\xAC", latin1));  // the euro sign
+    EXPECT_FALSE(vornacle::id3v2::Utf8ToLatin1("\xC3", latin1));          // cut sequence
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 namespace {
 
 using namespace tagtest;
-using id3v2::COMM;
-using id3v2::Tid3v2tag;
-namespace ff = id3v2::frameflag;
+using vornacle::id3v2::COMM;
+using vornacle::id3v2::Tid3v2tag;
+namespace ff = vornacle::id3v2::frameflag;
 
 void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
-              id3v2::TFrameFlags state = 0) {
+              vornacle::id3v2::TFrameFlags state = 0) {
     auto& frame = tag.Frames().Frame(tag.Frames().AddFrame(id));
     frame.SetData(body);
     frame.SetState(state);
@@ -60,7 +60,8 @@ TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheF
 TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
     Tid3v2tag tag;
     AddFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
-    tag.Frames().Frame(1).SetData(id3v2::EncodeText("x", 0, false));  // stands for packed data
+    tag.Frames().Frame(1).SetData(
+        vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
     EXPECT_EQ(tag.SetText("TIT2", "New"), 0);
     const auto& frame = tag.Frames().Frame(1);
     EXPECT_EQ(frame.Data(), TextBody(0, "New"));

@@ -11,7 +11,7 @@
 
 #include "tags/id3v2/internal/FileHandle.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 // Block size of the move: large enough that the system calls cost little
 // against the copying itself, small enough that the block stays in the CPU's
@@ -23,4 +23,4 @@ inline constexpr std::size_t kMoveBlockSize = 128 * 1024;
 void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
               const std::function<void(std::uint64_t moved)>& moved);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 inline std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -34,4 +34,4 @@ inline void WriteSyncsafe32(std::uint8_t* p, std::uint32_t v) {
     p[3] = static_cast<std::uint8_t>(v & 0x7F);
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -10,7 +10,7 @@
 
 #include "tags/id3v2/ResultCodes.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 struct IoFailure {
     TResult code;
@@ -48,4 +48,4 @@ bool FileExists(const std::string& path);
 // access for this process.
 bool IsReadOnlyFile(const std::string& path);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 struct PaddingRequest {
     std::uint8_t mode;         // 0 keep `current`, 1 reuse the old space, 2 always align
@@ -28,4 +28,4 @@ std::uint64_t PlanPadding(const PaddingRequest& request);
 // padding is exactly the next multiple of `block` above the old file length.
 std::uint64_t AlignedPadding(const PaddingRequest& request);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -12,7 +12,7 @@
 #include "tags/id3v2/internal/FileHandle.h"
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 class ReadWindow {
 public:
@@ -43,4 +43,4 @@ private:
     std::size_t fill_ = 0;  // end of the bytes held
 };
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

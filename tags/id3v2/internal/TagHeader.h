@@ -7,7 +7,7 @@
 
 #include "tags/id3v2/internal/Bytes.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 inline constexpr std::uint32_t kTagHeaderSize = 10;
 // Tag sizes are 28-bit syncsafe numbers.
@@ -32,4 +32,4 @@ inline std::optional<TagHeader> ParseTagHeader(const std::uint8_t* b) {
     return TagHeader{b[3], b[4], b[5], ReadSyncsafe32(b + 6)};
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

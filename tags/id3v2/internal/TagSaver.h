@@ -10,7 +10,7 @@
 #include "tags/id3v2/internal/FileHandle.h"
 #include "tags/id3v2/internal/TagSerializer.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 class TagSaver {
 public:
@@ -58,4 +58,4 @@ private:
     TResult warnings_ = 0;
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -8,7 +8,7 @@
 
 #include "tags/id3v2/TFrameIndex.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 struct FrameRegion {
     std::vector<std::uint8_t> bytes;  // every frame header and body, as written
@@ -30,4 +30,4 @@ std::vector<std::uint8_t> ExtendedHeader(std::uint8_t version, std::uint8_t exte
 std::vector<std::uint8_t> TagHeaderBytes(std::uint8_t version, std::uint8_t flags,
                                          std::uint32_t sizeAfterHeader);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

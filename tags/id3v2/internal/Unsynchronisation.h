@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 std::size_t UnsyncInsertions(std::span<const std::uint8_t> plain);
 void Unsync(std::vector<std::uint8_t>& data);
@@ -31,4 +31,4 @@ private:
     bool afterFF_ = false;
 };
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 // Maps the 0..3 level index to a zlib level (store, fastest, default, best).
 int DeflateLevel(std::uint8_t levelIndex);
@@ -29,4 +29,4 @@ std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes);
 // The largest body a frame may inflate to: more could never be written back.
 inline constexpr std::size_t kMaxInflatedSize = std::size_t{1} << 28;
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal
