@@ -16,8 +16,9 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 QString frameText(const vornacle::id3v2::Tid3v2tag& tag, const char* frameId) {
     std::string text;
     const vornacle::id3v2::TResult result = tag.GetText(frameId, text);
-    return result < 256 ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
-                        : QString();
+    return !vornacle::id3v2::result::IsError(result)
+               ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+               : QString();
 }
 }  // namespace
 
@@ -58,7 +59,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     const QByteArray path = QFile::encodeName(fileName);
     const vornacle::id3v2::TResult result =
         tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
-    if (result >= 256) {
+    if (vornacle::id3v2::result::IsError(result)) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
         if (!info.suffix().isEmpty()) {
             Artist_->setText(info.completeBaseName());
@@ -72,7 +73,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
     vornacle::id3v2::COMM comment;
-    if (tag_.GetComment("", "None", comment) < 256)
+    if (!vornacle::id3v2::result::IsError(tag_.GetComment("", "None", comment)))
         Comment_->setText(
             QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));
 }

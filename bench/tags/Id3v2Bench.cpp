@@ -38,7 +38,7 @@ int Load(const std::string& file, int runs) {
         const auto start = Clock::now();
         const auto code = tag.LoadFromFile(file, 0);
         const auto end = Clock::now();
-        if (code >= 256) return Fail("load", code);
+        if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
         std::printf("load %.4f 0 no\n", Ms(end - start));
     }
     return 0;
@@ -50,13 +50,13 @@ int Change(const std::string& file, const char* name, const char* id, const std:
     const long long sizeBefore = FileSize(file);
     const auto start = Clock::now();
     auto code = tag.LoadFromFile(file, 0);
-    if (code >= 256) return Fail("load", code);
+    if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
     const std::uint32_t oldTag = tag.TagSize();
     tag.SetText(id, text);
     const auto saveStart = Clock::now();
     code = tag.SaveToFile("=", 255, -1, 255);
     const auto end = Clock::now();
-    if (code >= 256) return Fail("save", code);
+    if (vornacle::id3v2::result::IsError(code)) return Fail("save", code);
     const bool moved = tag.TagSize() != oldTag || FileSize(file) != sizeBefore;
     std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart),
                 moved ? "yes" : "no");

@@ -16,6 +16,8 @@
 
 namespace {
 
+namespace result = vornacle::id3v2::result;
+
 // An in-memory file reachable by name, so the fuzzer never touches the disk.
 class MemoryFile {
 public:
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
     vornacle::id3v2::COMM comment;
     tag.GetComment("", "None", comment);
-    if (loaded >= 256 && loaded != vornacle::id3v2::result::kNoTag) return 0;
+    if (result::IsError(loaded) && loaded != result::kNoTag) return 0;
 
     // Load-then-save: change something, save, and check the audio data.
     if (size > 0) tag.SetText("TIT2", std::string(1 + data[0] % 64, 'f'));
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tag.SetExtendedFlags(tag.ExtendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
     const vornacle::id3v2::TResult saved = tag.SaveToFile("=", 255, -1, 255);
-    if (saved >= 256) {
+    if (result::IsError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
             abort();
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vornacle::id3v2::Tid3v2tag reloaded;
     const vornacle::id3v2::TResult again = reloaded.LoadFromFile(file.Path(), 0);
-    if (again >= 256) {
+    if (result::IsError(again)) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();
     }

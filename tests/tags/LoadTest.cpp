@@ -11,6 +11,8 @@ namespace {
 using namespace tagtest;
 using vornacle::id3v2::Tid3v2tag;
 namespace ff = vornacle::id3v2::frameflag;
+namespace extflag = vornacle::id3v2::extflag;
+namespace result = vornacle::id3v2::result;
 
 const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
 const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
@@ -18,7 +20,7 @@ const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
 struct LoadCase {
     const char* name;
     Bytes file;
-    std::uint16_t result;
+    vornacle::id3v2::TResult result;
     std::size_t frames;
     std::uint32_t padding;
 };
@@ -40,69 +42,71 @@ TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LoadTable,
     testing::Values(
-        LoadCase{"NoTag", {}, 4096, 0, 0},
-        LoadCase{"HeaderWithFFVersion", Tag(0xFF, 0, kTitleV3), 4096, 0, 0},
-        LoadCase{"SizeByteWithTopBit", Concat({Text("ID3"), {3, 0, 0, 0, 0, 0x80, 0}}), 4096, 0, 0},
-        LoadCase{"Version22", Tag(2, 0, Zeros(20)), 4352, 0, 0},
-        LoadCase{"Version25", Tag(5, 0, kTitleV3), 4352, 0, 0},
-        LoadCase{"RevisionAccepted", Tag(3, 0, kTitleV3, 1), 16, 1, 0},
-        LoadCase{"UndefinedV3HeaderFlag", Tag(3, 0x01, kTitleV3), 128, 1, 0},
-        LoadCase{"UndefinedV4HeaderFlag", Tag(4, 0x08, kTitleV4), 128, 1, 0},
-        LoadCase{"ZeroPadding", Tag(3, 0, Concat({kTitleV3, Zeros(300)})), 0, 1, 300},
-        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), 0,
-                 1, 34},
-        LoadCase{"FrameEndsAtTagEnd", Tag(4, 0, Concat({kTitleV4, kTitleV4})), 0, 2, 0},
-        LoadCase{"LowerCaseId", Tag(3, 0, FrameV3("tit2", TextBody(0, "x"))), 0, 1, 0},
+        LoadCase{"NoTag", {}, result::kNoTag, 0, 0},
+        LoadCase{"HeaderWithFFVersion", Tag(0xFF, 0, kTitleV3), result::kNoTag, 0, 0},
+        LoadCase{"SizeByteWithTopBit", Concat({Text("ID3"), {3, 0, 0, 0, 0, 0x80, 0}}),
+                 result::kNoTag, 0, 0},
+        LoadCase{"Version22", Tag(2, 0, Zeros(20)), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"Version25", Tag(5, 0, kTitleV3), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"RevisionAccepted", Tag(3, 0, kTitleV3, 1), result::kWarnRevision, 1, 0},
+        LoadCase{"UndefinedV3HeaderFlag", Tag(3, 0x01, kTitleV3), result::kWarnHeaderFlags, 1, 0},
+        LoadCase{"UndefinedV4HeaderFlag", Tag(4, 0x08, kTitleV4), result::kWarnHeaderFlags, 1, 0},
+        LoadCase{"ZeroPadding", Tag(3, 0, Concat({kTitleV3, Zeros(300)})), result::kOk, 1, 300},
+        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})),
+                 result::kOk, 1, 34},
+        LoadCase{"FrameEndsAtTagEnd", Tag(4, 0, Concat({kTitleV4, kTitleV4})), result::kOk, 2, 0},
+        LoadCase{"LowerCaseId", Tag(3, 0, FrameV3("tit2", TextBody(0, "x"))), result::kOk, 1, 0},
         // Frames before a bad ID stay loaded.
         LoadCase{"SpaceInId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
-                 8448, 1, 0},
+                 result::kBadFrameId, 1, 0},
         LoadCase{"FrameLargerThanTag",
                  Tag(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
-                 65024, 1, 0},
-        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})), 65024, 1,
-                 0},
-        LoadCase{"ExtraBytesLargerThanFrame", Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})), 65024, 0,
-                 0},
+                 result::kCorruptTag, 1, 0},
+        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})),
+                 result::kCorruptTag, 1, 0},
+        LoadCase{"ExtraBytesLargerThanFrame", Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})),
+                 result::kCorruptTag, 0, 0},
         LoadCase{"V3ExtendedPaddingDiffers",
                  Tag(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
-                 4, 1, 50},
+                 result::kWarnPaddingMismatch, 1, 50},
         LoadCase{"V3ExtendedUndefinedFlag",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})), 64, 1, 0},
-        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})), 65024,
-                 0, 0},
+                 Tag(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})),
+                 result::kWarnExtendedFlags, 1, 0},
+        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})),
+                 result::kCorruptTag, 0, 0},
         LoadCase{"V4ExtendedNoFlagBytes", Tag(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})),
-                 65024, 0, 0},
+                 result::kCorruptTag, 0, 0},
         LoadCase{"V4ExtendedShortCrc",
-                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})), 65024, 0,
-                 0},
+                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})),
+                 result::kCorruptTag, 0, 0},
         // An undefined flag's data is skipped; the flag is only warned about.
         LoadCase{"V4ExtendedUndefinedFlag",
-                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})), 64,
-                 1, 10}),
+                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})),
+                 result::kWarnExtendedFlags, 1, 10}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
     TempDir dir;
     Tid3v2tag tag;
-    EXPECT_EQ(tag.LoadFromFile(dir.File("missing.mp3"), 0), 256);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("missing.mp3"), 0), result::kOpenError);
     WriteFile(dir.File("short.mp3"), Tag(3, 0, Concat({kTitleV3, Zeros(100)})));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("short.mp3"), 5000), 2048);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
     const Bytes whole = Tag(3, 0, Concat({kTitleV3, Zeros(100)}));
     WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("cut.mp3"), 0), 8192);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("cut.mp3"), 0), result::kFileTooShort);
     tag.SetAcceptRevisions(false);
     WriteFile(dir.File("rev.mp3"), Tag(3, 0, kTitleV3, 1));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("rev.mp3"), 0), 4352);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("rev.mp3"), 0), result::kUnsupportedVersion);
 }
 
 TEST(Load, ReadsTheTagAtAnOffset) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Concat({AudioData(300), Tag(4, 0, kTitleV4), AudioData(50)}));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 300), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 300), result::kOk);
     EXPECT_EQ(tag.TagOffset(), 300u);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), 0);
+    EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
 }
 
@@ -114,9 +118,9 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
                               BigEndian(0xCAFEBABE)});  // CRC-32
     WriteFile(dir.File("t.mp3"), Tag(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    EXPECT_EQ(tag.Flags(), 0x40);
-    EXPECT_EQ(tag.ExtendedFlags(), vornacle::id3v2::extflag::kCrc);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kExtendedHeader);
+    EXPECT_EQ(tag.ExtendedFlags(), extflag::kCrc);
     EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
     EXPECT_EQ(tag.Crc(), 0xCAFEBABEu);
     EXPECT_EQ(tag.PaddingSize(), 20u);
@@ -132,8 +136,8 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
                               {1, 0x9A}});                        // restrictions
     WriteFile(dir.File("t.mp3"), Tag(4, 0x40, Concat({ext, kTitleV4})));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    EXPECT_EQ(tag.ExtendedFlags(), 0x70);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    EXPECT_EQ(tag.ExtendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
     EXPECT_EQ(tag.Restrictions(), 0x9A);
     EXPECT_EQ(tag.Frames().Count(), 1u);
@@ -150,7 +154,7 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
     });
     WriteFile(dir.File("t.mp3"), Tag(3, 0, frames));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     const auto& title = tag.Frames().Frame(1);
     EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
     EXPECT_EQ(title.State(), title.Flags());
@@ -163,9 +167,9 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
     EXPECT_EQ(artist.Data(), (Bytes{9, 9, 9}));
     EXPECT_EQ(artist.HeaderPos(), 25u);  // after 10 + 4 + 11 bytes
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
     EXPECT_EQ(text, "Hi");
-    EXPECT_EQ(tag.GetText("TPE1", text), 9);
+    EXPECT_EQ(tag.GetText("TPE1", text), result::kEncrypted);
 }
 
 TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
@@ -173,7 +177,7 @@ TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
     WriteFile(dir.File("t.mp3"),
               Tag(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     const auto& frame = tag.Frames().Frame(1);
     EXPECT_EQ(frame.GroupId(), 0x11);
     EXPECT_EQ(frame.EncryptionMethod(), 0x22);
@@ -197,12 +201,12 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Tag(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     ASSERT_EQ(tag.Frames().Count(), 2u);
     EXPECT_EQ(tag.Frames().Frame(1).Data(), plain);
     EXPECT_EQ(tag.Frames().Frame(1).State(), 0);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), 0);
+    EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
     EXPECT_EQ(tag.PaddingSize(), 64u);
 }
@@ -218,7 +222,7 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
                                              // No frame flag: the header's covers it.
                                              FrameV4("PRIV", once, 0, 0x00)})));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     for (std::size_t i : {1u, 2u}) {
         auto& frame = tag.Frames().Frame(i);
         EXPECT_TRUE(frame.State() & ff::kUnsync);
@@ -235,25 +239,25 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     WriteFile(dir.File("plain.mp3"), AudioData(5000));
     WriteFile(dir.File("v22.mp3"), Concat({Tag(2, 0, Zeros(20)), AudioData(100)}));
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), result::kOk);
     ASSERT_EQ(tag.Frames().Count(), 2u);
 
-    EXPECT_EQ(tag.LoadFromFile(dir.File("plain.mp3"), 0), 4096);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("plain.mp3"), 0), result::kNoTag);
     EXPECT_EQ(tag.Frames().Count(), 0u) << "the other file's frames must not stay";
     EXPECT_EQ(tag.FileName(), dir.File("plain.mp3"));
     EXPECT_EQ(tag.MajorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
-    ASSERT_EQ(tag.SetText("TIT2", "New"), 0);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.SetText("TIT2", "New"), result::kOk);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     Tid3v2tag check;
-    ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), 0);
+    ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), result::kOk);
     EXPECT_EQ(check.Frames().Count(), 1u);
 
     const Bytes v22 = ReadFile(dir.File("v22.mp3"));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("v22.mp3"), 0), 4352);
+    EXPECT_EQ(tag.LoadFromFile(dir.File("v22.mp3"), 0), result::kUnsupportedVersion);
     EXPECT_EQ(tag.Frames().Count(), 0u);
     tag.SetText("TIT2", "x");
-    EXPECT_GE(tag.SaveToFile("=", 255, -1, 255), 256);
+    EXPECT_TRUE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using namespace tagtest;
 using vornacle::id3v2::Tid3v2tag;
+namespace result = vornacle::id3v2::result;
 
 const std::string kOracle = std::string(ID3V2_TEST_DIR) + "/mutagen_oracle.py";
 
@@ -62,7 +63,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
         SCOPED_TRACE("version " + std::to_string(version) + " padding " + std::to_string(padding));
         const auto expected = MutagenWrites(version, padding);
         Tid3v2tag tag;
-        ASSERT_EQ(tag.LoadFromFile(path_, 0), 0);
+        ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
         EXPECT_EQ(tag.MajorVersion(), version);
         EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
         EXPECT_EQ(tag.Frames().Count(), 33u);
@@ -71,11 +72,11 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
             if (line.rfind("text ", 0) == 0) {
                 const std::string id = line.substr(5, 4);
                 std::string text;
-                EXPECT_EQ(tag.GetText(id, text), 0) << id;
+                EXPECT_EQ(tag.GetText(id, text), result::kOk) << id;
                 EXPECT_EQ("text " + id + " " + vornacle::id3v2::Latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
                 vornacle::id3v2::COMM comment;
-                ASSERT_EQ(tag.GetComment("", "None", comment), 0);
+                ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
                 EXPECT_EQ("comment " + comment.Language + " " +
                               vornacle::id3v2::Latin1ToUtf8(comment.Text),
                           line);
@@ -132,9 +133,9 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
             SCOPED_TRACE(std::string(change.name) + " version " + std::to_string(version));
             const auto written = MutagenWrites(version, 100);
             Tid3v2tag tag;
-            ASSERT_EQ(tag.LoadFromFile(path_, 0), 0);
+            ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
             change.apply(tag);
-            ASSERT_LT(tag.SaveToFile("=", 255, -1, 255), 256);
+            ASSERT_FALSE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));
             EXPECT_TRUE(AudioIntact(tag));
             const auto read = MutagenReads();
             EXPECT_TRUE(Contains(read, "version 2." + std::to_string(version) + ".0"));
@@ -146,7 +147,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
                 if (line.rfind("text ", 0) != 0) continue;
                 std::string id = line.substr(5, 4);
                 std::string ours;
-                if (tag.GetText(id, ours) != 0) continue;  // changed above
+                if (tag.GetText(id, ours) != result::kOk) continue;  // changed above
                 EXPECT_TRUE(
                     Contains(read, "text " + id + " " + vornacle::id3v2::Latin1ToUtf8(ours)))
                     << line;

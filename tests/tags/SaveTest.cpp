@@ -15,6 +15,7 @@ namespace {
 using namespace tagtest;
 using vornacle::id3v2::Tid3v2tag;
 namespace ff = vornacle::id3v2::frameflag;
+namespace result = vornacle::id3v2::result;
 
 const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
 const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
@@ -57,13 +58,13 @@ std::string TextOf(const std::string& path, const char* id) {
 TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
     TaggedFile file(Tag(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
-    ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), 0);
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), result::kOk);
     std::vector<std::string> statuses;
     tag.SetProgressHandler([&](std::uint8_t, const std::string& status) {
         if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
     });
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(ReadFile(file.path).size() % 4096, 0u);
     EXPECT_EQ(TextOf(file.path, "TALB"), std::string(5000, 'a'));
@@ -78,9 +79,9 @@ TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
     TaggedFile file(Tag(4, 0, Concat({kTitleV4, Zeros(2000)})), 50001);
     const auto before = ReadFile(file.path).size();
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
-    ASSERT_EQ(tag.SetText("TIT2", "A longer title"), 0);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.SetText("TIT2", "A longer title"), result::kOk);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), before);
     EXPECT_EQ(tag.PaddingSize(), 2000u - 9u);
     EXPECT_TRUE(file.AudioIntact());
@@ -91,9 +92,9 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
     TaggedFile file(Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})),
                     70000);
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     tag.Frames().DeleteFrame(2);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     const auto size = ReadFile(file.path).size();
     EXPECT_EQ(size % 4096, 0u);
@@ -103,9 +104,9 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
 TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
     TaggedFile file(Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     tag.Frames().DeleteFrame(2);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), tag.TagSize() + 10u);
     EXPECT_LT(tag.TagSize(), 4096u);
 }
@@ -113,9 +114,9 @@ TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
 TEST(Save, WritesANewTagIntoAFileWithoutOne) {
     TaggedFile file({}, 10000);
     Tid3v2tag tag;
-    EXPECT_EQ(tag.LoadFromFile(file.path, 0), 4096);
-    ASSERT_EQ(tag.SetText("TPE1", "Artist"), 0);
-    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 255), 0);
+    EXPECT_EQ(tag.LoadFromFile(file.path, 0), result::kNoTag);
+    ASSERT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
+    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 255), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(TextOf(file.path, "TPE1"), "Artist");
 }
@@ -126,11 +127,11 @@ TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
         Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
     TaggedFile file(Concat({Tag(4, 0x10, body), footer}), 20000);
     Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
-    EXPECT_EQ(tag.Flags(), 0x10);
-    ASSERT_EQ(tag.SetText("TIT2", "T"), 0);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
-    EXPECT_EQ(tag.Flags() & 0x10, 0);
+    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kFooter);
+    ASSERT_EQ(tag.SetText("TIT2", "T"), result::kOk);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    EXPECT_EQ(tag.Flags() & vornacle::id3v2::tagflag::kFooter, 0);
     EXPECT_TRUE(file.AudioIntact());
 }
 
@@ -144,14 +145,14 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
         TaggedFile file(
             Tag(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})), 3000);
         Tid3v2tag tag;
-        ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
         ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" +
                                           std::string(80, '!')),
-                  0);
-        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0) << int{version};
+                  result::kOk);
+        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         const auto& kept = reloaded.Frames().Frame(reloaded.Frames().FindFrame("PRIV"));
         EXPECT_EQ(kept.Data(), secret);
         EXPECT_EQ(kept.DataLength(), 99u);
@@ -175,13 +176,13 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         auto& priv = tag.Frames().Frame(tag.Frames().AddFrame("PRIV"));
         priv.SetData(binary);
         priv.SetFlags(ff::kUnsync);
-        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), 0) << int{version};
+        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         EXPECT_TRUE(reloaded.Flags() & vornacle::id3v2::tagflag::kUnsync);
         std::string title;
-        EXPECT_EQ(reloaded.GetText("TIT2", title), 0);
+        EXPECT_EQ(reloaded.GetText("TIT2", title), result::kOk);
         EXPECT_EQ(title, "Packed \xFF\xE0 title");
         auto& frames = reloaded.Frames();
         const std::size_t i = frames.FindFrame("PRIV");
@@ -205,21 +206,21 @@ TEST(Save, ComputesTheExtendedHeaderCrc) {
     tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
     EXPECT_TRUE(tag.Modified());
 
-    ASSERT_EQ(tag.SaveToFile("=", 3, -1, 0), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 3, -1, 0), result::kOk);
     Bytes saved = ReadFile(file.path);
     // Version 3: header 10, extended header 14, then the frames up to the padding.
     const std::size_t framesEnd = 10 + 14 + 10 + 8;
     EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 24, framesEnd));
     Tid3v2tag reloaded;
-    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
     EXPECT_EQ(reloaded.Crc(), tag.Crc());
     EXPECT_EQ(reloaded.PaddingSize(), tag.PaddingSize());
 
-    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 0), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 0), result::kOk);
     saved = ReadFile(file.path);
     // Version 4: the frames and the padding after a 12-byte extended header.
     EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 22, tag.TagSize() + 10));
-    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
     EXPECT_EQ(reloaded.Crc(), tag.Crc());
     EXPECT_TRUE(file.AudioIntact());
 }
@@ -229,7 +230,7 @@ struct RefusalCase {
     Bytes tag;
     std::function<void(Tid3v2tag&, const std::string& path)> prepare;
     std::uint8_t version;
-    std::uint16_t result;
+    vornacle::id3v2::TResult result;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -258,43 +259,46 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveRefusals,
     testing::Values(
         RefusalCase{"ReadOnly", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255, 512},
+                    [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255,
+                    result::kReadOnly},
         RefusalCase{"Missing", Tag(3, 0, kTitleV3),
                     [](Tid3v2tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255,
-                    65024},
-        RefusalCase{"Version2", Tag(3, 0, kTitleV3), Nothing, 2, 4352},
-        RefusalCase{"Revision1", Tag(3, 0, kTitleV3, 1), Nothing, 255, 4608},
+                    result::kCorruptTag},
+        RefusalCase{"Version2", Tag(3, 0, kTitleV3), Nothing, 2, result::kUnsupportedVersion},
+        RefusalCase{"Revision1", Tag(3, 0, kTitleV3, 1), Nothing, 255, result::kBadRevision},
         RefusalCase{"AllFramesRemoved", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255, 64768},
+                    [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255,
+                    result::kNoFrames},
         RefusalCase{"OnlyEmptyFrames", Tag(3, 0, kTitleV3),
                     [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(1).SetData({}); }, 255,
-                    64768},
+                    result::kNoFrames},
         RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
-                    Nothing, 255, 65024},
+                    Nothing, 255, result::kCorruptTag},
         RefusalCase{"TagTooLarge", Tag(3, 0, kTitleV3),
                     [](Tid3v2tag& t, const std::string&) {
                         t.SetPaddingMode(0);
                         t.SetPaddingSize(1u << 28);
                     },
-                    255, 8704},
+                    255, result::kTagTooLarge},
         RefusalCase{"EncryptionRequest", kEncryptedV4,
                     [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
-                    49152},
+                    result::kEncryptionRequest},
         RefusalCase{"GroupingRequest", kGroupedV3,
                     [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
-                    49408},
-        RefusalCase{
-            "EncryptedDataLength", kEncryptedV4,
-            [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0x04 | 0x01); },
-            255, 49664}),
+                    result::kGroupingRequest},
+        RefusalCase{"EncryptedDataLength", kEncryptedV4,
+                    [](Tid3v2tag& t, const std::string&) {
+                        t.Frames().Frame(2).SetFlags(ff::kEncryption | ff::kDataLength);
+                    },
+                    255, result::kEncryptedDataLength}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(Save, OffsetBeyondTheEndAndMissingFile) {
     TaggedFile file(Tag(3, 0, kTitleV3), 100);
     Tid3v2tag tag;
     tag.LoadFromFile(file.path, 0);
-    EXPECT_EQ(tag.SaveToFile(file.path, 255, 1 << 20, 255), 2048);
-    EXPECT_EQ(tag.SaveToFile(file.path + ".gone", 255, 0, 255), 256);
+    EXPECT_EQ(tag.SaveToFile(file.path, 255, 1 << 20, 255), result::kOffsetBeyondEnd);
+    EXPECT_EQ(tag.SaveToFile(file.path + ".gone", 255, 0, 255), result::kOpenError);
 }
 
 TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
@@ -309,10 +313,10 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
         tag.LoadFromFile(file.path, 0);
         tag.SetForceChanges(true);
         tag.Frames().Frame(2).SetFlags(c.request);
-        EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), 8);
+        EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kWarnForcedChange);
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         EXPECT_EQ(reloaded.Frames().Frame(2).Data(), (Bytes{1, 2}));
     }
 }
@@ -322,12 +326,12 @@ TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
     Tid3v2tag tag;
     tag.LoadFromFile(file.path, 0);
     tag.SetText("TALB", std::string(3000, 'b'));
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     const auto grown = ReadFile(file.path).size();
     for (const char* title : {"a", "a much longer title than before", "b"}) {
-        ASSERT_EQ(tag.LoadFromFile(file.path, 0), 0);
+        ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
         tag.SetText("TIT2", title);
-        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
+        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
         EXPECT_EQ(ReadFile(file.path).size(), grown) << title;
         EXPECT_TRUE(file.AudioIntact());
     }
@@ -374,10 +378,10 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
             frame.SetFlags(flags);
             bodies.push_back(body);
         }
-        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), 0) << "round " << round;
+        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << "round " << round;
         EXPECT_TRUE(file.AudioIntact()) << "round " << round;
         Tid3v2tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), 0) << "round " << round;
+        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk) << "round " << round;
         ASSERT_EQ(reloaded.Frames().Count(), bodies.size());
         for (std::size_t i = 1; i <= bodies.size(); ++i) {
             EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i - 1])

@@ -11,6 +11,7 @@ using namespace tagtest;
 using vornacle::id3v2::COMM;
 using vornacle::id3v2::Tid3v2tag;
 namespace ff = vornacle::id3v2::frameflag;
+namespace result = vornacle::id3v2::result;
 
 void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
               vornacle::id3v2::TFrameFlags state = 0) {
@@ -30,12 +31,15 @@ TEST(TextFrames, GetTextResultCodes) {
     AddFrame(tag, "TYER", {0});
     struct Case {
         const char* id;
-        std::uint16_t result;
+        vornacle::id3v2::TResult result;
         const char* text;
     } cases[] = {
-        {"TIT2", 0, "Title"}, {"tit2", 0, "Title"}, {"TRCK", 1, ""},  {"TPE1", 2, ""},
-        {"TYER", 2, ""},      {"TALB", 9, ""},      {"TCON", 4, "R"}, {"TXXX", 3, ""},
-        {"TIT", 3, ""},       {"APIC", 3, ""},      {"T 12", 3, ""},
+        {"TIT2", result::kOk, "Title"},           {"tit2", result::kOk, "Title"},
+        {"TRCK", result::kFrameNotFound, ""},     {"TPE1", result::kEmptyData, ""},
+        {"TYER", result::kEmptyData, ""},         {"TALB", result::kEncrypted, ""},
+        {"TCON", result::kNotRepresentable, "R"}, {"TXXX", result::kNotTextFrameId, ""},
+        {"TIT", result::kNotTextFrameId, ""},     {"APIC", result::kNotTextFrameId, ""},
+        {"T 12", result::kNotTextFrameId, ""},
     };
     for (const Case& c : cases) {
         std::string text = "stale";
@@ -52,7 +56,7 @@ TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheF
     ASSERT_EQ(tag.Frames().UnsyncFrame(1), 0);
     const Bytes stored = frame.Data();
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
     EXPECT_EQ(text, "\xFF\xE9t\xE9");
     EXPECT_EQ(frame.Data(), stored);
 }
@@ -62,22 +66,22 @@ TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
     AddFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
     tag.Frames().Frame(1).SetData(
         vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
-    EXPECT_EQ(tag.SetText("TIT2", "New"), 0);
+    EXPECT_EQ(tag.SetText("TIT2", "New"), result::kOk);
     const auto& frame = tag.Frames().Frame(1);
     EXPECT_EQ(frame.Data(), TextBody(0, "New"));
     EXPECT_EQ(frame.State(), 0) << "the new body is plain";
     EXPECT_EQ(frame.Flags(), ff::kCompression | ff::kDataLength) << "requests stay";
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
     EXPECT_EQ(text, "New");
 
-    EXPECT_EQ(tag.SetText("TPE1", "Artist"), 0);
+    EXPECT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
     EXPECT_EQ(tag.Frames().Count(), 2u);
-    EXPECT_EQ(tag.SetText("TALB", ""), 0) << "nothing to delete";
+    EXPECT_EQ(tag.SetText("TALB", ""), result::kOk) << "nothing to delete";
     EXPECT_EQ(tag.Frames().Count(), 2u);
-    EXPECT_EQ(tag.SetText("TIT2", ""), 255);
+    EXPECT_EQ(tag.SetText("TIT2", ""), result::kFrameDeleted);
     EXPECT_EQ(tag.Frames().Count(), 1u);
-    EXPECT_EQ(tag.SetText("TXXX", "a"), 3);
+    EXPECT_EQ(tag.SetText("TXXX", "a"), result::kNotTextFrameId);
 }
 
 TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
@@ -87,37 +91,38 @@ TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
     AddFrame(tag, "COMM",
              Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
     COMM comment;
-    ASSERT_EQ(tag.GetComment("", "None", comment), 0);
+    ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
     EXPECT_EQ(comment.Language, "deu");
     EXPECT_EQ(comment.Text, "Zeile 1\r\nZeile 2");
-    ASSERT_EQ(tag.GetComment("", "eng", comment), 0);
+    ASSERT_EQ(tag.GetComment("", "eng", comment), result::kOk);
     EXPECT_EQ(comment.Encoding, 1);
     EXPECT_EQ(comment.Text, "Hi");
-    ASSERT_EQ(tag.GetComment("iTunNORM", "", comment), 0);
+    ASSERT_EQ(tag.GetComment("iTunNORM", "", comment), result::kOk);
     EXPECT_EQ(comment.Text, "x");
-    EXPECT_EQ(tag.GetComment("", "fra", comment), 1);
-    EXPECT_EQ(tag.GetComment("other", "None", comment), 1);
+    EXPECT_EQ(tag.GetComment("", "fra", comment), result::kFrameNotFound);
+    EXPECT_EQ(tag.GetComment("other", "None", comment), result::kFrameNotFound);
 }
 
 TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
     Tid3v2tag tag;
     COMM comment{0, "ENG", "", "First"};
-    EXPECT_EQ(tag.SetComment(comment, "", "None"), 0);
+    EXPECT_EQ(tag.SetComment(comment, "", "None"), result::kOk);
     EXPECT_EQ(tag.Frames().Frame(1).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
 
     COMM wide{1, "fra", "d\xE9", "Caf\xE9"};
-    EXPECT_EQ(tag.SetComment(wide, "", "None"), 0) << "replaces the first comment";
+    EXPECT_EQ(tag.SetComment(wide, "", "None"), result::kOk) << "replaces the first comment";
     ASSERT_EQ(tag.Frames().Count(), 1u);
     COMM read;
-    ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), 0);
+    ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), result::kOk);
     EXPECT_EQ(read.Encoding, 1);
     EXPECT_EQ(read.Text, "Caf\xE9");
 
-    EXPECT_EQ(tag.SetComment(COMM{4, "ENG", "", "x"}, "", "None"), 6);
-    EXPECT_EQ(tag.SetComment(COMM{0, "E\x01G", "", "x"}, "", "None"), 7);
-    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", "Second"}, "", "ENG"), 0) << "no match: appended";
+    EXPECT_EQ(tag.SetComment(COMM{4, "ENG", "", "x"}, "", "None"), result::kBadCommentEncoding);
+    EXPECT_EQ(tag.SetComment(COMM{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
+    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
+        << "no match: appended";
     EXPECT_EQ(tag.Frames().Count(), 2u);
-    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", ""}, "d\xE9", "None"), 255);
+    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
     EXPECT_EQ(tag.Frames().Count(), 1u);
 }
 
