@@ -19,13 +19,13 @@ TResult TagSaver::PrepareFrames() {
     TFrameIndex& frames = tag_.frames_;
     // Whole-tag unsynchronisation and per-frame requests go together.
     bool anyUnsync = false;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        anyUnsync = anyUnsync || (frames.Frame(i).Flags() & frameflag::kUnsync);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        anyUnsync = anyUnsync || (frames.at(i).Flags() & frameflag::kUnsync);
     }
     if (anyUnsync) tag_.flags_ |= tagflag::kUnsync;
     if (tag_.flags_ & tagflag::kUnsync) {
-        for (std::size_t i = 1; i <= frames.Count(); ++i) {
-            TFrame& frame = frames.Frame(i);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            TFrame& frame = frames.at(i);
             if (!(frame.Flags() & frameflag::kUnsync))
                 frame.SetFlags(frame.Flags() | frameflag::kUnsync);
         }
@@ -42,10 +42,10 @@ TResult TagSaver::PrepareFrames() {
 TResult TagSaver::TidyFrames() {
     TFrameIndex& frames = tag_.frames_;
     if (tag_.tidyFrames_) {
-        for (std::size_t i = frames.Count(); i >= 1; --i) {
-            TFrame& frame = frames.Frame(i);
+        for (std::size_t i = frames.size(); i-- > 0;) {
+            TFrame& frame = frames.at(i);
             if (frame.Data().empty()) {
-                frames.DeleteFrame(i);
+                frames.remove(i);
                 continue;
             }
             if ((frame.Flags() & frameflag::kCompression) &&
@@ -54,13 +54,13 @@ TResult TagSaver::TidyFrames() {
             }
         }
     }
-    return frames.Count() == 0 ? result::kNoFrames : result::kOk;
+    return frames.size() == 0 ? result::kNoFrames : result::kOk;
 }
 
 TResult TagSaver::ComputeDataLengths() {
     TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TFrame& frame = frames.at(i);
         if (!(frame.Flags() & frameflag::kDataLength) || frame.DataLength() != 0) continue;
         std::vector<std::uint8_t> body;
         const TResult bodyResult = internal::PlainBody(frame, body);
@@ -81,8 +81,8 @@ TResult TagSaver::ComputeDataLengths() {
 TResult TagSaver::CompressionPass() {
     TFrameIndex& frames = tag_.frames_;
     tag_.Report(0, "Applying compression");
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TFrame& frame = frames.at(i);
         const bool wanted = frame.Flags() & frameflag::kCompression;
         if (wanted == bool(frame.State() & frameflag::kCompression)) continue;
         if (frame.State() & frameflag::kEncryption) {
@@ -92,23 +92,23 @@ TResult TagSaver::CompressionPass() {
             if (code != result::kOk) return code;
             continue;
         }
-        if (frame.State() & frameflag::kUnsync) frames.ResyncFrame(i);
-        const int status =
-            wanted ? frames.CompressFrame(i, tag_.compressionLevel_) : frames.DecompressFrame(i);
-        if (status != 0) {
+        if (frame.State() & frameflag::kUnsync) frames.resynchronise(i);
+        const TransformResult status =
+            wanted ? frames.compress(i, tag_.compressionLevel_) : frames.decompress(i);
+        if (status != TransformResult::kDone) {
             // Corrupt compressed data: keep the body exactly as it is.
             const TResult code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
             if (code != result::kOk) return code;
         }
-        tag_.Report(static_cast<std::uint8_t>(i * 5 / frames.Count()), "Applying compression");
+        tag_.Report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
     }
     return result::kOk;
 }
 
 TResult TagSaver::EncryptionPass() {
     TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TFrame& frame = frames.at(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kEncryption) {
             const TResult code =
                 RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
@@ -121,23 +121,23 @@ TResult TagSaver::EncryptionPass() {
 void TagSaver::UnsyncPass() {
     TFrameIndex& frames = tag_.frames_;
     tag_.Report(5, "Applying unsync");
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TFrame& frame = frames.at(i);
         const bool wanted = frame.Flags() & frameflag::kUnsync;
         if (wanted == bool(frame.State() & frameflag::kUnsync)) continue;
         if (wanted) {
-            frames.UnsyncFrame(i);
+            frames.unsynchronise(i);
         } else {
-            frames.ResyncFrame(i);
+            frames.resynchronise(i);
         }
-        tag_.Report(static_cast<std::uint8_t>(5 + i * 5 / frames.Count()), "Applying unsync");
+        tag_.Report(static_cast<std::uint8_t>(5 + (i + 1) * 5 / frames.size()), "Applying unsync");
     }
 }
 
 TResult TagSaver::GroupingPass() {
     TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        TFrame& frame = frames.at(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kGrouping) {
             const TResult code =
                 RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);

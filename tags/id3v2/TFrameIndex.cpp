@@ -19,11 +19,9 @@ std::string UpperId(std::string_view id) {
     return upper;
 }
 
-constexpr int kFailed = 4;
-
 }  // namespace
 
-bool TFrameIndex::IsValidId(std::string_view id) {
+bool TFrameIndex::isValidId(std::string_view id) {
     if (id.size() != 4) return false;
     for (const char raw : id) {
         const char c = UpperAscii(raw);
@@ -32,66 +30,69 @@ bool TFrameIndex::IsValidId(std::string_view id) {
     return true;
 }
 
-std::size_t TFrameIndex::AddFrame(std::string_view id) {
-    if (!IsValidId(id)) return 0;
+std::optional<std::size_t> TFrameIndex::add(std::string_view id) {
+    if (!isValidId(id)) return std::nullopt;
     frames_.emplace_back(UpperId(id));
-    return frames_.size();
+    return frames_.size() - 1;
 }
 
-void TFrameIndex::DeleteFrame(std::size_t index) {
-    Frame(index);  // range check
-    frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index - 1));
+void TFrameIndex::remove(std::size_t index) {
+    at(index);  // range check
+    frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-TFrame& TFrameIndex::Frame(std::size_t index) {
-    if (index == 0 || index > frames_.size()) throw std::out_of_range("Array range out of bounds.");
-    return frames_[index - 1];
+TFrame& TFrameIndex::at(std::size_t index) {
+    if (index >= frames_.size()) throw std::out_of_range("Array range out of bounds.");
+    return frames_[index];
 }
 
-const TFrame& TFrameIndex::Frame(std::size_t index) const {
-    if (index == 0 || index > frames_.size()) throw std::out_of_range("Array range out of bounds.");
-    return frames_[index - 1];
+const TFrame& TFrameIndex::at(std::size_t index) const {
+    if (index >= frames_.size()) throw std::out_of_range("Array range out of bounds.");
+    return frames_[index];
 }
 
-std::size_t TFrameIndex::FindFrame(std::string_view id, std::size_t after) const {
+std::optional<std::size_t> TFrameIndex::find(std::string_view id,
+                                             std::optional<std::size_t> after) const {
     const std::string upper = UpperId(id);
-    for (std::size_t i = after; i < frames_.size(); ++i) {
-        if (frames_[i].Id() == upper) return i + 1;
+    for (std::size_t i = after ? *after + 1 : 0; i < frames_.size(); ++i) {
+        if (frames_[i].Id() == upper) return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
-int TFrameIndex::CompressFrame(std::size_t index, std::uint8_t levelIndex) {
-    TFrame& frame = Frame(index);
+TransformResult TFrameIndex::compress(std::size_t index, std::uint8_t levelIndex) {
+    TFrame& frame = at(index);
     const TFrameFlags state = frame.State();
-    if (state & frameflag::kUnsync) return 2;
-    if (state & frameflag::kEncryption) return 1;
-    if (state & frameflag::kCompression) return -1;
+    if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
+    if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
+    if (state & frameflag::kCompression) return TransformResult::kNothingToDo;
     try {
         auto packed = internal::Deflate(frame.Data(), levelIndex);
         if (!packed || frame.Data().size() > std::numeric_limits<std::uint32_t>::max()) {
-            return kFailed;
+            return TransformResult::kFailed;
         }
         frame.SetDataLength(static_cast<std::uint32_t>(frame.Data().size()));
         frame.SetData(std::move(*packed));
         frame.SetState(state | frameflag::kCompression);
     } catch (const std::bad_alloc&) {
-        return kFailed;
+        return TransformResult::kFailed;
     }
-    return 0;
+    return TransformResult::kDone;
 }
 
-int TFrameIndex::DecompressFrame(std::size_t index) {
-    TFrame& frame = Frame(index);
+TransformResult TFrameIndex::decompress(std::size_t index) {
+    TFrame& frame = at(index);
     const TFrameFlags state = frame.State();
-    if (state & frameflag::kUnsync) return 2;
-    if (state & frameflag::kEncryption) return 1;
-    if (!(state & frameflag::kCompression)) return -1;
+    if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
+    if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
+    if (!(state & frameflag::kCompression)) return TransformResult::kNothingToDo;
     try {
         auto plain = internal::Inflate(frame.Data(), internal::kMaxInflatedSize);
-        if (!plain) return kFailed;
+        if (!plain) return TransformResult::kFailed;
         // A data-length indicator of 0 means the size was never known.
-        if (frame.DataLength() != 0 && plain->size() != frame.DataLength()) return -2;
+        if (frame.DataLength() != 0 && plain->size() != frame.DataLength()) {
+            return TransformResult::kSizeMismatch;
+        }
         // The indicator stays meaningful while the frame still asks for one
         // (version 4 unsynchronised or encrypted frames keep it).
         const bool keepsIndicator = frame.Flags() & frameflag::kDataLength;
@@ -99,15 +100,15 @@ int TFrameIndex::DecompressFrame(std::size_t index) {
         frame.SetData(std::move(*plain));
         frame.SetState(state & ~frameflag::kCompression);
     } catch (const std::bad_alloc&) {
-        return kFailed;
+        return TransformResult::kFailed;
     }
-    return 0;
+    return TransformResult::kDone;
 }
 
-int TFrameIndex::UnsyncFrame(std::size_t index) {
-    TFrame& frame = Frame(index);
+TransformResult TFrameIndex::unsynchronise(std::size_t index) {
+    TFrame& frame = at(index);
     const TFrameFlags state = frame.State();
-    if (state & frameflag::kUnsync) return -1;
+    if (state & frameflag::kUnsync) return TransformResult::kNothingToDo;
     try {
         const auto plainSize = static_cast<std::uint32_t>(frame.Data().size());
         std::vector<std::uint8_t> data = frame.Data();
@@ -119,20 +120,20 @@ int TFrameIndex::UnsyncFrame(std::size_t index) {
         frame.SetData(std::move(data));
         frame.SetState(state | frameflag::kUnsync);
     } catch (const std::bad_alloc&) {
-        return kFailed;
+        return TransformResult::kFailed;
     }
-    return 0;
+    return TransformResult::kDone;
 }
 
-int TFrameIndex::ResyncFrame(std::size_t index) {
-    TFrame& frame = Frame(index);
+TransformResult TFrameIndex::resynchronise(std::size_t index) {
+    TFrame& frame = at(index);
     const TFrameFlags state = frame.State();
-    if (!(state & frameflag::kUnsync)) return -1;
+    if (!(state & frameflag::kUnsync)) return TransformResult::kNothingToDo;
     std::vector<std::uint8_t> data = frame.Data();
     internal::Resync(data);
     frame.SetData(std::move(data));
     frame.SetState(state & ~frameflag::kUnsync);
-    return 0;
+    return TransformResult::kDone;
 }
 
 }  // namespace vornacle::id3v2

@@ -1,11 +1,12 @@
 #pragma once
 
-// The frames of a tag in file order, addressed by a 1-based index. An index of 0
-// or beyond Count() throws std::out_of_range("Array range out of bounds.").
-// References returned by Frame() stay valid until frames are added or deleted.
+// The frames of a tag in file order, addressed by a 0-based index. An index at
+// or beyond size() throws std::out_of_range("Array range out of bounds.").
+// References returned by at() stay valid until frames are added or removed.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,37 +18,49 @@ namespace vornacle::id3v2 {
 // Index into the deflate level table: store, fastest, zlib default, best.
 inline constexpr std::uint8_t kCompressionLevels = 4;
 
+// Outcome of a transform of a frame's body.
+enum class TransformResult {
+    kDone,            // applied: the state is updated and the frame marked changed
+    kNothingToDo,     // refused: the body is already in the state asked for
+    kEncrypted,       // refused: an encrypted body cannot be packed or unpacked here
+    kUnsynchronised,  // refused: the body must be resynchronised first
+    kSizeMismatch,    // refused: the inflated size differs from the data-length indicator
+    kFailed,          // the work itself failed (corrupt compressed data, out of memory)
+};
+
 class TFrameIndex {
 public:
-    std::size_t Count() const { return frames_.size(); }
+    std::size_t size() const { return frames_.size(); }
 
     // Upper-cases the ID and appends a frame with empty data when it is four
-    // characters A-Z / 0-9; returns its index, or 0 when the ID is refused.
-    std::size_t AddFrame(std::string_view id);
-    void DeleteFrame(std::size_t index);
-    void ClearFrames() { frames_.clear(); }
+    // characters A-Z / 0-9; returns its index, or nothing when the ID is refused.
+    std::optional<std::size_t> add(std::string_view id);
+    void remove(std::size_t index);
+    void clear() { frames_.clear(); }
 
-    TFrame& Frame(std::size_t index);
-    const TFrame& Frame(std::size_t index) const;
+    TFrame& at(std::size_t index);
+    const TFrame& at(std::size_t index) const;
 
-    // Index of the first frame with this ID (upper case) after `after`, or 0.
-    std::size_t FindFrame(std::string_view id, std::size_t after = 0) const;
+    // Index of the first frame with this ID (upper case) after index `after`,
+    // or from the first frame when `after` is empty; nothing when there is none.
+    std::optional<std::size_t> find(std::string_view id,
+                                    std::optional<std::size_t> after = std::nullopt) const;
 
-    // Transforms of a frame's Data according to its State. 0 on success (State
-    // updated, frame marked changed); 4 when the work itself fails (corrupt
-    // compressed data, out of memory). Refusals:
-    //   CompressFrame:   2 unsynchronised, 1 encrypted, -1 already compressed.
-    //   DecompressFrame: 2 unsynchronised, 1 encrypted, -1 not compressed,
-    //                    -2 inflated size differs from DataLength.
-    //   UnsyncFrame:     -1 already unsynchronised.
-    //   ResyncFrame:     -1 not unsynchronised.
-    int CompressFrame(std::size_t index, std::uint8_t levelIndex);
-    int DecompressFrame(std::size_t index);
-    int UnsyncFrame(std::size_t index);
-    int ResyncFrame(std::size_t index);
+    // Transforms of a frame's Data according to its State; kDone on success.
+    // Refusals:
+    //   compress:      kUnsynchronised, kEncrypted, kNothingToDo (already compressed).
+    //   decompress:    kUnsynchronised, kEncrypted, kNothingToDo (not compressed),
+    //                  kSizeMismatch.
+    //   unsynchronise: kNothingToDo (already unsynchronised).
+    //   resynchronise: kNothingToDo (not unsynchronised).
+    // The first three give kFailed when the work itself fails.
+    TransformResult compress(std::size_t index, std::uint8_t levelIndex);
+    TransformResult decompress(std::size_t index);
+    TransformResult unsynchronise(std::size_t index);
+    TransformResult resynchronise(std::size_t index);
 
     // True when the ID is four characters A-Z / 0-9 (after upper-casing).
-    static bool IsValidId(std::string_view id);
+    static bool isValidId(std::string_view id);
 
 private:
     std::vector<TFrame> frames_;

@@ -150,7 +150,7 @@ TResult TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
 }
 
 TResult TagLoader::ReadFrames(ReadWindow& window) {
-    tag_.frames_.ClearFrames();
+    tag_.frames_.clear();
     tag_.modified_ = false;
     while (window.Unread() > 0) {
         std::array<std::uint8_t, 10> header{};
@@ -165,7 +165,7 @@ TResult TagLoader::ReadFrames(ReadWindow& window) {
         }
         const TResult code = ReadFrame(window, header.data());
         if (code != result::kOk) return code;
-        tag_.frames_.Frame(tag_.frames_.Count())
+        tag_.frames_.at(tag_.frames_.size() - 1)
             .SetHeaderPos(static_cast<std::uint32_t>(headerPos));
         ReportProgress(window);
     }
@@ -186,14 +186,14 @@ TResult TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, boo
 }
 
 TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
-    const std::size_t index =
-        tag_.frames_.AddFrame(std::string_view(reinterpret_cast<const char*>(header), 4));
-    if (index == 0) return result::kBadFrameId;
+    const std::optional<std::size_t> index =
+        tag_.frames_.add(std::string_view(reinterpret_cast<const char*>(header), 4));
+    if (!index) return result::kBadFrameId;
     const bool v3 = tag_.majorVersion_ == 3;
     const std::uint32_t size =
         v3 ? internal::ReadBigEndian32(header + 4) : internal::ReadSyncsafe32(header + 4);
     auto fail = [&] {
-        tag_.frames_.DeleteFrame(index);
+        tag_.frames_.remove(*index);
         return result::kCorruptTag;
     };
     if (size > window.Unread() || (v3 && taken_ + size > (std::uint64_t{1} << 28))) return fail();
@@ -220,7 +220,7 @@ TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     if (extra > size) return fail();
     std::array<std::uint8_t, 6> extraBytes{};
     if (Take(window, extraBytes.data(), extra) < extra) return fail();
-    TFrame& frame = tag_.frames_.Frame(index);
+    TFrame& frame = tag_.frames_.at(*index);
     const std::uint8_t* p = extraBytes.data();
     if (v3) {
         if (sized) {

@@ -48,7 +48,7 @@ std::uint64_t TagSaver::OldTagSize(std::uint64_t fileLength) {
 
 TResult TagSaver::Save() {
     if (version_ != 3 && version_ != 4) return result::kUnsupportedVersion;
-    if (tag_.frames_.Count() == 0) return result::kNoFrames;
+    if (tag_.frames_.size() == 0) return result::kNoFrames;
     tag_.Report(0, "Preparing tag");
     const std::uint64_t fileLength = file_.Size();
     if (fileLength < offset_) return result::kOffsetBeyondEnd;
@@ -174,7 +174,7 @@ void TagSaver::Commit(const TagLayout& layout) {
             : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
     tag_.crc_ = layout.crc ? layout.crcValue : 0;
     tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
-    for (std::size_t i = 1; i <= tag_.frames_.Count(); ++i) tag_.frames_.Frame(i).SetChanged(false);
+    for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).SetChanged(false);
 }
 
 TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,

@@ -64,8 +64,8 @@ FrameRegion SerializeFrames(const TFrameIndex& frames, std::uint8_t version, boo
     FrameRegion region;
     const bool v3 = version == 3;
     const bool unsyncHeaders = v3 && wholeTagUnsync;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        const TFrame& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const TFrame& frame = frames.at(i);
         std::vector<std::uint8_t> header = v3 ? FrameHeaderV3(frame) : FrameHeaderV4(frame);
         if (v3 && crc) {
             region.crc = Crc32(region.crc, header);

@@ -7,7 +7,7 @@ namespace vornacle::id3v2 {
 namespace {
 
 bool IsTextFrameId(std::string_view id) {
-    return TFrameIndex::IsValidId(id) && (id[0] == 'T' || id[0] == 't') &&
+    return TFrameIndex::isValidId(id) && (id[0] == 'T' || id[0] == 't') &&
            !(id.size() == 4 && (id.substr(1) == "XXX" || id.substr(1) == "xxx"));
 }
 
@@ -71,7 +71,7 @@ void Tid3v2tag::ResetTagFields() {
     restrictions_ = 0;
     tagOffset_ = 0;
     modified_ = false;
-    frames_.ClearFrames();
+    frames_.clear();
 }
 
 void Tid3v2tag::Report(std::uint8_t progress, const char* status) {
@@ -83,10 +83,10 @@ void Tid3v2tag::Report(std::uint8_t progress, const char* status) {
 TResult Tid3v2tag::GetText(std::string_view frameId, std::string& text) const {
     text.clear();
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
-    const std::size_t index = frames_.FindFrame(frameId);
-    if (index == 0) return result::kFrameNotFound;
+    const std::optional<std::size_t> index = frames_.find(frameId);
+    if (!index) return result::kFrameNotFound;
     std::vector<std::uint8_t> body;
-    const TResult bodyResult = internal::PlainBody(frames_.Frame(index), body);
+    const TResult bodyResult = internal::PlainBody(frames_.at(*index), body);
     if (bodyResult != result::kOk) return bodyResult;
     TDecodedText decoded = DecodeText(body, 1, body[0], false);
     text = std::move(decoded.Text);
@@ -95,24 +95,24 @@ TResult Tid3v2tag::GetText(std::string_view frameId, std::string& text) const {
 
 TResult Tid3v2tag::SetText(std::string_view frameId, std::string_view text) {
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
-    std::size_t index = frames_.FindFrame(frameId);
-    if (index != 0 && text.empty()) {
-        frames_.DeleteFrame(index);
+    std::optional<std::size_t> index = frames_.find(frameId);
+    if (index && text.empty()) {
+        frames_.remove(*index);
         return result::kFrameDeleted;
     }
     if (text.empty()) return result::kOk;
-    if (index == 0) index = frames_.AddFrame(frameId);
-    ReplaceBody(frames_.Frame(index), TextBody(text));
+    if (!index) index = frames_.add(frameId);
+    ReplaceBody(frames_.at(*index), TextBody(text));
     return result::kOk;
 }
 
-std::size_t Tid3v2tag::FindComment(std::string_view description, std::string_view language,
-                                   TResult& why) const {
+std::optional<std::size_t> Tid3v2tag::FindComment(std::string_view description,
+                                                  std::string_view language, TResult& why) const {
     why = result::kFrameNotFound;
     std::vector<std::uint8_t> body;
-    for (std::size_t index = frames_.FindFrame("COMM"); index != 0;
-         index = frames_.FindFrame("COMM", index)) {
-        const TResult bodyResult = internal::PlainBody(frames_.Frame(index), body);
+    for (std::optional<std::size_t> index = frames_.find("COMM"); index;
+         index = frames_.find("COMM", index)) {
+        const TResult bodyResult = internal::PlainBody(frames_.at(*index), body);
         if (bodyResult != result::kOk) {
             why = bodyResult;  // an encrypted or empty comment cannot match; look further
             continue;
@@ -126,16 +126,16 @@ std::size_t Tid3v2tag::FindComment(std::string_view description, std::string_vie
         }
         return index;
     }
-    return 0;
+    return std::nullopt;
 }
 
 TResult Tid3v2tag::GetComment(std::string_view description, std::string_view language,
                               COMM& comment) const {
     TResult why = result::kOk;
-    const std::size_t index = FindComment(description, language, why);
-    if (index == 0) return why;
+    const std::optional<std::size_t> index = FindComment(description, language, why);
+    if (!index) return why;
     std::vector<std::uint8_t> body;
-    internal::PlainBody(frames_.Frame(index), body);
+    internal::PlainBody(frames_.at(*index), body);
     const CommentHead head = ReadCommentHead(body);
     comment.Encoding = body[0];
     comment.Language.assign(reinterpret_cast<const char*>(body.data()) + 1, 3);
@@ -150,9 +150,9 @@ TResult Tid3v2tag::GetComment(std::string_view description, std::string_view lan
 TResult Tid3v2tag::SetComment(const COMM& comment, std::string_view description,
                               std::string_view language) {
     TResult why = result::kOk;
-    std::size_t index = FindComment(description, language, why);
-    if (index != 0 && comment.Text.empty()) {
-        frames_.DeleteFrame(index);
+    std::optional<std::size_t> index = FindComment(description, language, why);
+    if (index && comment.Text.empty()) {
+        frames_.remove(*index);
         return result::kFrameDeleted;
     }
     if (comment.Text.empty()) return result::kOk;
@@ -168,8 +168,8 @@ TResult Tid3v2tag::SetComment(const COMM& comment, std::string_view description,
     const auto text = EncodeText(comment.Text, comment.Encoding, false);
     body.insert(body.end(), desc.begin(), desc.end());
     body.insert(body.end(), text.begin(), text.end());
-    if (index == 0) index = frames_.AddFrame("COMM");
-    ReplaceBody(frames_.Frame(index), std::move(body));
+    if (!index) index = frames_.add("COMM");
+    ReplaceBody(frames_.at(*index), std::move(body));
     return result::kOk;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -126,9 +127,9 @@ private:
 
     void ResetTagFields();
     void Report(std::uint8_t progress, const char* status);
-    // Index of the first COMM frame matching, or 0; `why` gets 1, 2 or 9.
-    std::size_t FindComment(std::string_view description, std::string_view language,
-                            TResult& why) const;
+    // Index of the first COMM frame matching, or nothing; `why` gets 1, 2 or 9.
+    std::optional<std::size_t> FindComment(std::string_view description, std::string_view language,
+                                           TResult& why) const;
 
     std::uint8_t majorVersion_ = 3;
     std::uint8_t revision_ = 0;

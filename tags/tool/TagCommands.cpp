@@ -1,6 +1,7 @@
 #include "TagCommands.h"
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 
 #include "tags/id3v2/Tid3v2tag.h"
@@ -20,13 +21,13 @@ std::string Hex4(unsigned value) {
 
 void PrintTexts(const id3v2::Tid3v2tag& tag, std::ostream& out) {
     const auto& frames = tag.Frames();
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        const auto& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& frame = frames.at(i);
         if (frame.Id()[0] != 'T' || frame.Id() == "TXXX") continue;
         // Decode this very frame (GetText would always find the first of an ID).
         id3v2::Tid3v2tag single;
-        const std::size_t index = single.Frames().AddFrame(frame.Id());
-        single.Frames().Frame(index) = frame;
+        const std::optional<std::size_t> index = single.Frames().add(frame.Id());
+        single.Frames().at(*index) = frame;
         std::string text;
         if (single.GetText(frame.Id(), text) == id3v2::result::kOk) {
             out << "text " << frame.Id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
@@ -49,8 +50,8 @@ int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
     out << "size " << tag.TagSize() << '\n';
     out << "padding " << tag.PaddingSize() << '\n';
     const auto& frames = tag.Frames();
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        const auto& frame = frames.Frame(i);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& frame = frames.at(i);
         out << "frame " << frame.Id() << ' ' << frame.Data().size() << ' ' << Hex4(frame.Flags())
             << '\n';
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "TagFixtures.h"
@@ -11,49 +12,52 @@ namespace {
 
 using tagtest::Bytes;
 using vornacle::id3v2::TFrameIndex;
+using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 
 TEST(FrameIndex, AddFrameAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
     TFrameIndex frames;
-    EXPECT_EQ(frames.AddFrame("tit2"), 1u);
-    EXPECT_EQ(frames.Frame(1).Id(), "TIT2");
-    EXPECT_EQ(frames.AddFrame("TP 1"), 0u);
-    EXPECT_EQ(frames.AddFrame("TIT"), 0u);
-    EXPECT_EQ(frames.AddFrame("TIT2X"), 0u);
-    EXPECT_EQ(frames.AddFrame("T\xC4T2"), 0u);
-    EXPECT_EQ(frames.AddFrame("APIC"), 2u);
-    EXPECT_EQ(frames.Count(), 2u);
+    EXPECT_EQ(frames.add("tit2"), 0u);
+    EXPECT_EQ(frames.at(0).Id(), "TIT2");
+    EXPECT_EQ(frames.add("TP 1"), std::nullopt);
+    EXPECT_EQ(frames.add("TIT"), std::nullopt);
+    EXPECT_EQ(frames.add("TIT2X"), std::nullopt);
+    EXPECT_EQ(frames.add("T\xC4T2"), std::nullopt);
+    EXPECT_EQ(frames.add("APIC"), 1u);
+    EXPECT_EQ(frames.size(), 2u);
 }
 
 TEST(FrameIndex, IndexOutsideTheListIsARangeError) {
     TFrameIndex frames;
-    frames.AddFrame("TIT2");
-    for (std::size_t bad : {std::size_t{0}, std::size_t{2}}) {
+    frames.add("TIT2");
+    // Just before the first (0 - 1 wraps around) and just after the last.
+    const std::size_t beforeFirst = std::size_t{0} - 1;
+    for (std::size_t bad : {beforeFirst, std::size_t{1}}) {
         try {
-            frames.Frame(bad);
+            frames.at(bad);
             FAIL() << "no range error for " << bad;
         } catch (const std::out_of_range& error) {
             EXPECT_STREQ(error.what(), "Array range out of bounds.");
         }
     }
-    EXPECT_THROW(frames.DeleteFrame(0), std::out_of_range);
+    EXPECT_THROW(frames.remove(beforeFirst), std::out_of_range);
 }
 
 TEST(FrameIndex, DeleteFrameClosesTheGap) {
     TFrameIndex frames;
-    frames.AddFrame("AAAA");
-    frames.AddFrame("BBBB");
-    frames.AddFrame("CCCC");
-    frames.DeleteFrame(2);
-    ASSERT_EQ(frames.Count(), 2u);
-    EXPECT_EQ(frames.Frame(2).Id(), "CCCC");
-    EXPECT_EQ(frames.FindFrame("CCCC"), 2u);
-    EXPECT_EQ(frames.FindFrame("BBBB"), 0u);
+    frames.add("AAAA");
+    frames.add("BBBB");
+    frames.add("CCCC");
+    frames.remove(1);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames.at(1).Id(), "CCCC");
+    EXPECT_EQ(frames.find("CCCC"), 1u);
+    EXPECT_EQ(frames.find("BBBB"), std::nullopt);
 }
 
 TEST(FrameIndex, SettersMarkTheFrameChanged) {
     TFrameIndex frames;
-    auto& frame = frames.Frame(frames.AddFrame("TIT2"));
+    auto& frame = frames.at(*frames.add("TIT2"));
     frame.SetGroupId(0);
     EXPECT_FALSE(frame.Changed()) << "same group id";
     frame.SetGroupId(7);
@@ -73,16 +77,16 @@ class UnsyncTable : public testing::TestWithParam<UnsyncCase> {};
 
 TEST_P(UnsyncTable, UnsyncInsertsZerosAndResyncRemovesExactlyThose) {
     TFrameIndex frames;
-    const std::size_t i = frames.AddFrame("PRIV");
-    frames.Frame(i).SetData(GetParam().plain);
-    ASSERT_EQ(frames.UnsyncFrame(i), 0);
-    EXPECT_EQ(frames.Frame(i).Data(), GetParam().unsynced);
-    EXPECT_EQ(frames.Frame(i).PlainSize(), GetParam().plain.size());
-    EXPECT_TRUE(frames.Frame(i).State() & ff::kUnsync);
-    EXPECT_EQ(frames.UnsyncFrame(i), -1) << "already unsynchronised";
-    ASSERT_EQ(frames.ResyncFrame(i), 0);
-    EXPECT_EQ(frames.Frame(i).Data(), GetParam().plain);
-    EXPECT_EQ(frames.ResyncFrame(i), -1) << "not unsynchronised";
+    const std::size_t i = *frames.add("PRIV");
+    frames.at(i).SetData(GetParam().plain);
+    ASSERT_EQ(frames.unsynchronise(i), TransformResult::kDone);
+    EXPECT_EQ(frames.at(i).Data(), GetParam().unsynced);
+    EXPECT_EQ(frames.at(i).PlainSize(), GetParam().plain.size());
+    EXPECT_TRUE(frames.at(i).State() & ff::kUnsync);
+    EXPECT_EQ(frames.unsynchronise(i), TransformResult::kNothingToDo) << "already unsynchronised";
+    ASSERT_EQ(frames.resynchronise(i), TransformResult::kDone);
+    EXPECT_EQ(frames.at(i).Data(), GetParam().plain);
+    EXPECT_EQ(frames.resynchronise(i), TransformResult::kNothingToDo) << "not unsynchronised";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,46 +102,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameIndex, CompressAndDecompressRoundTripAndRecordTheSize) {
     TFrameIndex frames;
-    const std::size_t i = frames.AddFrame("TXXX");
+    const std::size_t i = *frames.add("TXXX");
     Bytes body(5000, 'x');
-    frames.Frame(i).SetData(body);
-    frames.Frame(i).SetFlags(ff::kCompression | ff::kDataLength);
+    frames.at(i).SetData(body);
+    frames.at(i).SetFlags(ff::kCompression | ff::kDataLength);
     for (std::uint8_t level = 0; level < 4; ++level) {
-        ASSERT_EQ(frames.CompressFrame(i, level), 0) << int{level};
-        EXPECT_EQ(frames.Frame(i).DataLength(), 5000u);
-        EXPECT_EQ(frames.CompressFrame(i, level), -1) << "already compressed";
-        ASSERT_EQ(frames.DecompressFrame(i), 0);
-        EXPECT_EQ(frames.Frame(i).Data(), body);
+        ASSERT_EQ(frames.compress(i, level), TransformResult::kDone) << int{level};
+        EXPECT_EQ(frames.at(i).DataLength(), 5000u);
+        EXPECT_EQ(frames.compress(i, level), TransformResult::kNothingToDo) << "already compressed";
+        ASSERT_EQ(frames.decompress(i), TransformResult::kDone);
+        EXPECT_EQ(frames.at(i).Data(), body);
     }
-    EXPECT_EQ(frames.DecompressFrame(i), -1) << "not compressed";
+    EXPECT_EQ(frames.decompress(i), TransformResult::kNothingToDo) << "not compressed";
 }
 
 TEST(FrameIndex, TransformsRefuseBodiesInTheWrongState) {
     TFrameIndex frames;
-    const std::size_t i = frames.AddFrame("TXXX");
-    frames.Frame(i).SetData({1, 2, 3});
-    frames.Frame(i).SetState(ff::kUnsync);
-    EXPECT_EQ(frames.CompressFrame(i, 2), 2);
-    frames.Frame(i).SetState(ff::kUnsync | ff::kCompression);
-    EXPECT_EQ(frames.DecompressFrame(i), 2);
-    frames.Frame(i).SetState(ff::kEncryption);
-    EXPECT_EQ(frames.CompressFrame(i, 2), 1);
-    frames.Frame(i).SetState(ff::kEncryption | ff::kCompression);
-    EXPECT_EQ(frames.DecompressFrame(i), 1);
+    const std::size_t i = *frames.add("TXXX");
+    frames.at(i).SetData({1, 2, 3});
+    frames.at(i).SetState(ff::kUnsync);
+    EXPECT_EQ(frames.compress(i, 2), TransformResult::kUnsynchronised);
+    frames.at(i).SetState(ff::kUnsync | ff::kCompression);
+    EXPECT_EQ(frames.decompress(i), TransformResult::kUnsynchronised);
+    frames.at(i).SetState(ff::kEncryption);
+    EXPECT_EQ(frames.compress(i, 2), TransformResult::kEncrypted);
+    frames.at(i).SetState(ff::kEncryption | ff::kCompression);
+    EXPECT_EQ(frames.decompress(i), TransformResult::kEncrypted);
     // Not a zlib stream: the work fails, the body stays.
-    frames.Frame(i).SetState(ff::kCompression);
-    EXPECT_EQ(frames.DecompressFrame(i), 4);
-    EXPECT_EQ(frames.Frame(i).Data(), (Bytes{1, 2, 3}));
+    frames.at(i).SetState(ff::kCompression);
+    EXPECT_EQ(frames.decompress(i), TransformResult::kFailed);
+    EXPECT_EQ(frames.at(i).Data(), (Bytes{1, 2, 3}));
 }
 
 TEST(FrameIndex, DecompressChecksTheDataLengthIndicator) {
     TFrameIndex frames;
-    const std::size_t i = frames.AddFrame("TXXX");
-    frames.Frame(i).SetData(Bytes(100, 'a'));
-    ASSERT_EQ(frames.CompressFrame(i, 3), 0);
-    frames.Frame(i).SetDataLength(99);
-    EXPECT_EQ(frames.DecompressFrame(i), -2);
-    EXPECT_TRUE(frames.Frame(i).State() & ff::kCompression);
+    const std::size_t i = *frames.add("TXXX");
+    frames.at(i).SetData(Bytes(100, 'a'));
+    ASSERT_EQ(frames.compress(i, 3), TransformResult::kDone);
+    frames.at(i).SetDataLength(99);
+    EXPECT_EQ(frames.decompress(i), TransformResult::kSizeMismatch);
+    EXPECT_TRUE(frames.at(i).State() & ff::kCompression);
 }
 
 }  // namespace

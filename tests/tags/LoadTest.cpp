@@ -10,6 +10,7 @@ namespace {
 
 using namespace tagtest;
 using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace extflag = vornacle::id3v2::extflag;
 namespace result = vornacle::id3v2::result;
@@ -32,7 +33,7 @@ TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
     WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
     Tid3v2tag tag;
     EXPECT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), GetParam().result);
-    EXPECT_EQ(tag.Frames().Count(), GetParam().frames);
+    EXPECT_EQ(tag.Frames().size(), GetParam().frames);
     EXPECT_EQ(tag.PaddingSize(), GetParam().padding);
     EXPECT_TRUE(tag.Complete());
     EXPECT_EQ(tag.Progress(), 100);
@@ -124,7 +125,7 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
     EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
     EXPECT_EQ(tag.Crc(), 0xCAFEBABEu);
     EXPECT_EQ(tag.PaddingSize(), 20u);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    EXPECT_EQ(tag.Frames().size(), 1u);
 }
 
 TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
@@ -140,7 +141,7 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
     EXPECT_EQ(tag.ExtendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
     EXPECT_EQ(tag.Restrictions(), 0x9A);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    EXPECT_EQ(tag.Frames().size(), 1u);
 }
 
 TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
@@ -155,12 +156,12 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
     WriteFile(dir.File("t.mp3"), Tag(3, 0, frames));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
-    const auto& title = tag.Frames().Frame(1);
+    const auto& title = tag.Frames().at(0);
     EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
     EXPECT_EQ(title.State(), title.Flags());
     EXPECT_EQ(title.DataLength(), 3u);
     EXPECT_EQ(title.HeaderLength(), 14u);
-    const auto& artist = tag.Frames().Frame(2);
+    const auto& artist = tag.Frames().at(1);
     EXPECT_EQ(artist.Flags(), ff::kFileAlterPreservation | ff::kEncryption | ff::kGrouping);
     EXPECT_EQ(artist.EncryptionMethod(), 0x81);
     EXPECT_EQ(artist.GroupId(), 0x05);
@@ -178,7 +179,7 @@ TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
               Tag(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
-    const auto& frame = tag.Frames().Frame(1);
+    const auto& frame = tag.Frames().at(0);
     EXPECT_EQ(frame.GroupId(), 0x11);
     EXPECT_EQ(frame.EncryptionMethod(), 0x22);
     EXPECT_EQ(frame.DataLength(), 300u);
@@ -202,9 +203,9 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     WriteFile(dir.File("t.mp3"), Tag(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
-    ASSERT_EQ(tag.Frames().Count(), 2u);
-    EXPECT_EQ(tag.Frames().Frame(1).Data(), plain);
-    EXPECT_EQ(tag.Frames().Frame(1).State(), 0);
+    ASSERT_EQ(tag.Frames().size(), 2u);
+    EXPECT_EQ(tag.Frames().at(0).Data(), plain);
+    EXPECT_EQ(tag.Frames().at(0).State(), 0);
     std::string title;
     EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
@@ -223,11 +224,11 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
                                              FrameV4("PRIV", once, 0, 0x00)})));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
-    for (std::size_t i : {1u, 2u}) {
-        auto& frame = tag.Frames().Frame(i);
+    for (std::size_t i : {0u, 1u}) {
+        auto& frame = tag.Frames().at(i);
         EXPECT_TRUE(frame.State() & ff::kUnsync);
         EXPECT_EQ(frame.Data(), once);
-        ASSERT_EQ(tag.Frames().ResyncFrame(i), 0);
+        ASSERT_EQ(tag.Frames().resynchronise(i), TransformResult::kDone);
         EXPECT_EQ(frame.Data(), plain);
     }
 }
@@ -240,10 +241,10 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     WriteFile(dir.File("v22.mp3"), Concat({Tag(2, 0, Zeros(20)), AudioData(100)}));
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), result::kOk);
-    ASSERT_EQ(tag.Frames().Count(), 2u);
+    ASSERT_EQ(tag.Frames().size(), 2u);
 
     EXPECT_EQ(tag.LoadFromFile(dir.File("plain.mp3"), 0), result::kNoTag);
-    EXPECT_EQ(tag.Frames().Count(), 0u) << "the other file's frames must not stay";
+    EXPECT_EQ(tag.Frames().size(), 0u) << "the other file's frames must not stay";
     EXPECT_EQ(tag.FileName(), dir.File("plain.mp3"));
     EXPECT_EQ(tag.MajorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
@@ -251,11 +252,11 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     Tid3v2tag check;
     ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), result::kOk);
-    EXPECT_EQ(check.Frames().Count(), 1u);
+    EXPECT_EQ(check.Frames().size(), 1u);
 
     const Bytes v22 = ReadFile(dir.File("v22.mp3"));
     EXPECT_EQ(tag.LoadFromFile(dir.File("v22.mp3"), 0), result::kUnsupportedVersion);
-    EXPECT_EQ(tag.Frames().Count(), 0u);
+    EXPECT_EQ(tag.Frames().size(), 0u);
     tag.SetText("TIT2", "x");
     EXPECT_TRUE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);

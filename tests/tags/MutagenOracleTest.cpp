@@ -66,7 +66,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
         ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
         EXPECT_EQ(tag.MajorVersion(), version);
         EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
-        EXPECT_EQ(tag.Frames().Count(), 33u);
+        EXPECT_EQ(tag.Frames().size(), 33u);
         EXPECT_TRUE(AudioIntact(tag));
         for (const std::string& line : expected) {
             if (line.rfind("text ", 0) == 0) {
@@ -100,17 +100,16 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
          {}},
         {"Shrunk",
          [](Tid3v2tag& t) {
-             for (std::size_t i; (i = t.Frames().FindFrame("TXXX")) != 0;)
-                 t.Frames().DeleteFrame(i);
-             t.Frames().DeleteFrame(t.Frames().FindFrame("APIC"));
+             while (const auto i = t.Frames().find("TXXX")) t.Frames().remove(*i);
+             t.Frames().remove(t.Frames().find("APIC").value());
              t.SetText("TIT2", "Kurz");
          },
          {"text TIT2 Kurz", "frames 7"},
          {"picture 70000"}},
         {"Compressed",
          [](Tid3v2tag& t) {
-             for (std::size_t i = 1; i <= t.Frames().Count(); ++i) {
-                 t.Frames().Frame(i).SetFlags(vornacle::id3v2::frameflag::kCompression);
+             for (std::size_t i = 0; i < t.Frames().size(); ++i) {
+                 t.Frames().at(i).SetFlags(vornacle::id3v2::frameflag::kCompression);
              }
              t.SetText("TPE1", "Gepackt");
          },

@@ -14,6 +14,7 @@ namespace {
 
 using namespace tagtest;
 using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace result = vornacle::id3v2::result;
 
@@ -93,7 +94,7 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
                     70000);
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
-    tag.Frames().DeleteFrame(2);
+    tag.Frames().remove(1);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     const auto size = ReadFile(file.path).size();
@@ -105,7 +106,7 @@ TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
     TaggedFile file(Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
     Tid3v2tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
-    tag.Frames().DeleteFrame(2);
+    tag.Frames().remove(1);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), tag.TagSize() + 10u);
     EXPECT_LT(tag.TagSize(), 4096u);
@@ -153,7 +154,7 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
-        const auto& kept = reloaded.Frames().Frame(reloaded.Frames().FindFrame("PRIV"));
+        const auto& kept = reloaded.Frames().at(reloaded.Frames().find("PRIV").value());
         EXPECT_EQ(kept.Data(), secret);
         EXPECT_EQ(kept.DataLength(), 99u);
         EXPECT_EQ(kept.EncryptionMethod(), 0x80);
@@ -172,8 +173,8 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         Tid3v2tag tag;
         tag.LoadFromFile(file.path, 0);
         tag.SetText("TIT2", "Packed \xFF\xE0 title");
-        tag.Frames().Frame(1).SetFlags(ff::kCompression);
-        auto& priv = tag.Frames().Frame(tag.Frames().AddFrame("PRIV"));
+        tag.Frames().at(0).SetFlags(ff::kCompression);
+        auto& priv = tag.Frames().at(*tag.Frames().add("PRIV"));
         priv.SetData(binary);
         priv.SetFlags(ff::kUnsync);
         ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << int{version};
@@ -185,11 +186,11 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         EXPECT_EQ(reloaded.GetText("TIT2", title), result::kOk);
         EXPECT_EQ(title, "Packed \xFF\xE0 title");
         auto& frames = reloaded.Frames();
-        const std::size_t i = frames.FindFrame("PRIV");
-        if (frames.Frame(i).State() & ff::kUnsync) {
-            ASSERT_EQ(frames.ResyncFrame(i), 0);
+        const std::size_t i = frames.find("PRIV").value();
+        if (frames.at(i).State() & ff::kUnsync) {
+            ASSERT_EQ(frames.resynchronise(i), TransformResult::kDone);
         }
-        EXPECT_EQ(frames.Frame(i).Data(), binary) << int{version};
+        EXPECT_EQ(frames.at(i).Data(), binary) << int{version};
     }
 }
 
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255,
                     result::kNoFrames},
         RefusalCase{"OnlyEmptyFrames", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(1).SetData({}); }, 255,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(0).SetData({}); }, 255,
                     result::kNoFrames},
         RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
                     Nothing, 255, result::kCorruptTag},
@@ -281,14 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     255, result::kTagTooLarge},
         RefusalCase{"EncryptionRequest", kEncryptedV4,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
                     result::kEncryptionRequest},
         RefusalCase{"GroupingRequest", kGroupedV3,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().Frame(2).SetFlags(0); }, 255,
+                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
                     result::kGroupingRequest},
         RefusalCase{"EncryptedDataLength", kEncryptedV4,
                     [](Tid3v2tag& t, const std::string&) {
-                        t.Frames().Frame(2).SetFlags(ff::kEncryption | ff::kDataLength);
+                        t.Frames().at(1).SetFlags(ff::kEncryption | ff::kDataLength);
                     },
                     255, result::kEncryptedDataLength}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
@@ -312,12 +313,12 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
         Tid3v2tag tag;
         tag.LoadFromFile(file.path, 0);
         tag.SetForceChanges(true);
-        tag.Frames().Frame(2).SetFlags(c.request);
+        tag.Frames().at(1).SetFlags(c.request);
         EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kWarnForcedChange);
         EXPECT_TRUE(file.AudioIntact());
         Tid3v2tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
-        EXPECT_EQ(reloaded.Frames().Frame(2).Data(), (Bytes{1, 2}));
+        EXPECT_EQ(reloaded.Frames().at(1).Data(), (Bytes{1, 2}));
     }
 }
 
@@ -343,9 +344,9 @@ namespace {
 
 // Plain body of a reloaded frame, whatever was applied to it on disk.
 Bytes PlainBodyOf(vornacle::id3v2::TFrameIndex& frames, std::size_t i) {
-    if (frames.Frame(i).State() & ff::kUnsync) frames.ResyncFrame(i);
-    if (frames.Frame(i).State() & ff::kCompression) frames.DecompressFrame(i);
-    return frames.Frame(i).Data();
+    if (frames.at(i).State() & ff::kUnsync) frames.resynchronise(i);
+    if (frames.at(i).State() & ff::kCompression) frames.decompress(i);
+    return frames.at(i).Data();
 }
 
 TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
@@ -365,7 +366,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         for (int f = 0; f < 5; ++f) {
             Bytes body(1 + next() % 40);
             for (auto& b : body) b = alphabet[next() % 6];
-            auto& frame = tag.Frames().Frame(tag.Frames().AddFrame("PRI" + std::to_string(f)));
+            auto& frame = tag.Frames().at(*tag.Frames().add("PRI" + std::to_string(f)));
             frame.SetData(body);
             vornacle::id3v2::TFrameFlags flags = 0;
             if (next() % 2) flags |= ff::kCompression;
@@ -382,11 +383,11 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         EXPECT_TRUE(file.AudioIntact()) << "round " << round;
         Tid3v2tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk) << "round " << round;
-        ASSERT_EQ(reloaded.Frames().Count(), bodies.size());
-        for (std::size_t i = 1; i <= bodies.size(); ++i) {
-            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i - 1])
+        ASSERT_EQ(reloaded.Frames().size(), bodies.size());
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i])
                 << "round " << round << " frame " << i;
-            EXPECT_EQ(reloaded.Frames().Frame(i).GroupId(), tag.Frames().Frame(i).GroupId());
+            EXPECT_EQ(reloaded.Frames().at(i).GroupId(), tag.Frames().at(i).GroupId());
         }
         if (tag.ExtendedFlags() & vornacle::id3v2::extflag::kCrc) {
             EXPECT_EQ(reloaded.Crc(), tag.Crc());

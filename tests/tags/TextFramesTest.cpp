@@ -10,12 +10,13 @@ namespace {
 using namespace tagtest;
 using vornacle::id3v2::COMM;
 using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace result = vornacle::id3v2::result;
 
-void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
-              vornacle::id3v2::TFrameFlags state = 0) {
-    auto& frame = tag.Frames().Frame(tag.Frames().AddFrame(id));
+void AppendFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
+                 vornacle::id3v2::TFrameFlags state = 0) {
+    auto& frame = tag.Frames().at(*tag.Frames().add(id));
     frame.SetData(body);
     frame.SetState(state);
     frame.SetFlags(state);
@@ -23,12 +24,12 @@ void AddFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
 
 TEST(TextFrames, GetTextResultCodes) {
     Tid3v2tag tag;
-    AddFrame(tag, "TIT2", TextBody(0, "Title"));
-    AddFrame(tag, "TPE1", {});
-    AddFrame(tag, "TALB", {0, 'a', 'b'}, ff::kEncryption);
-    AddFrame(tag, "TCON",
-             Concat({{1}, {0xFF, 0xFE, 'R', 0, 0x60, 0x22, 'x', 0}}));  // U+2260 after R
-    AddFrame(tag, "TYER", {0});
+    AppendFrame(tag, "TIT2", TextBody(0, "Title"));
+    AppendFrame(tag, "TPE1", {});
+    AppendFrame(tag, "TALB", {0, 'a', 'b'}, ff::kEncryption);
+    AppendFrame(tag, "TCON",
+                Concat({{1}, {0xFF, 0xFE, 'R', 0, 0x60, 0x22, 'x', 0}}));  // U+2260 after R
+    AppendFrame(tag, "TYER", {0});
     struct Case {
         const char* id;
         vornacle::id3v2::TResult result;
@@ -50,10 +51,10 @@ TEST(TextFrames, GetTextResultCodes) {
 
 TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheFrame) {
     Tid3v2tag tag;
-    auto& frame = tag.Frames().Frame(tag.Frames().AddFrame("TIT2"));
+    auto& frame = tag.Frames().at(*tag.Frames().add("TIT2"));
     frame.SetData(TextBody(0, "\xFF\xE9t\xE9"));
-    ASSERT_EQ(tag.Frames().CompressFrame(1, 2), 0);
-    ASSERT_EQ(tag.Frames().UnsyncFrame(1), 0);
+    ASSERT_EQ(tag.Frames().compress(0, 2), TransformResult::kDone);
+    ASSERT_EQ(tag.Frames().unsynchronise(0), TransformResult::kDone);
     const Bytes stored = frame.Data();
     std::string text;
     EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
@@ -63,11 +64,11 @@ TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheF
 
 TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
     Tid3v2tag tag;
-    AddFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
-    tag.Frames().Frame(1).SetData(
+    AppendFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
+    tag.Frames().at(0).SetData(
         vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
     EXPECT_EQ(tag.SetText("TIT2", "New"), result::kOk);
-    const auto& frame = tag.Frames().Frame(1);
+    const auto& frame = tag.Frames().at(0);
     EXPECT_EQ(frame.Data(), TextBody(0, "New"));
     EXPECT_EQ(frame.State(), 0) << "the new body is plain";
     EXPECT_EQ(frame.Flags(), ff::kCompression | ff::kDataLength) << "requests stay";
@@ -76,20 +77,20 @@ TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
     EXPECT_EQ(text, "New");
 
     EXPECT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
-    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.Frames().size(), 2u);
     EXPECT_EQ(tag.SetText("TALB", ""), result::kOk) << "nothing to delete";
-    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.Frames().size(), 2u);
     EXPECT_EQ(tag.SetText("TIT2", ""), result::kFrameDeleted);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    EXPECT_EQ(tag.Frames().size(), 1u);
     EXPECT_EQ(tag.SetText("TXXX", "a"), result::kNotTextFrameId);
 }
 
 TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
     Tid3v2tag tag;
-    AddFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
-    AddFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
-    AddFrame(tag, "COMM",
-             Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
+    AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
+    AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
+    AppendFrame(tag, "COMM",
+                Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
     COMM comment;
     ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
     EXPECT_EQ(comment.Language, "deu");
@@ -107,11 +108,11 @@ TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
     Tid3v2tag tag;
     COMM comment{0, "ENG", "", "First"};
     EXPECT_EQ(tag.SetComment(comment, "", "None"), result::kOk);
-    EXPECT_EQ(tag.Frames().Frame(1).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
+    EXPECT_EQ(tag.Frames().at(0).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
 
     COMM wide{1, "fra", "d\xE9", "Caf\xE9"};
     EXPECT_EQ(tag.SetComment(wide, "", "None"), result::kOk) << "replaces the first comment";
-    ASSERT_EQ(tag.Frames().Count(), 1u);
+    ASSERT_EQ(tag.Frames().size(), 1u);
     COMM read;
     ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), result::kOk);
     EXPECT_EQ(read.Encoding, 1);
@@ -121,9 +122,9 @@ TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
     EXPECT_EQ(tag.SetComment(COMM{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
     EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
         << "no match: appended";
-    EXPECT_EQ(tag.Frames().Count(), 2u);
+    EXPECT_EQ(tag.Frames().size(), 2u);
     EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    EXPECT_EQ(tag.Frames().size(), 1u);
 }
 
 }  // namespace
