@@ -13,9 +13,9 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 }
 
 // Texts of the tag library are ISO-8859-1.
-QString frameText(const vornacle::id3v2::Tid3v2tag& tag, const char* frameId) {
+QString frameText(const vornacle::id3v2::Tag& tag, const char* frameId) {
     std::string text;
-    const vornacle::id3v2::TResult result = tag.GetText(frameId, text);
+    const vornacle::id3v2::Result result = tag.GetText(frameId, text);
     return !vornacle::id3v2::result::IsError(result)
                ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
                : QString();
@@ -57,7 +57,7 @@ void Tid32::clearFields() {
 void Tid32::ReadTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
-    const vornacle::id3v2::TResult result =
+    const vornacle::id3v2::Result result =
         tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
     if (vornacle::id3v2::result::IsError(result)) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
@@ -72,8 +72,8 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Year_->setText(frameText(tag_, "TYER"));
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
-    vornacle::id3v2::COMM comment;
+    vornacle::id3v2::Comment comment;
     if (!vornacle::id3v2::result::IsError(tag_.GetComment("", "None", comment)))
         Comment_->setText(
-            QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));
+            QString::fromLatin1(comment.text.data(), static_cast<qsizetype>(comment.text.size())));
 }

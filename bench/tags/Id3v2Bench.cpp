@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int Fail(const char* what, unsigned code) {
 
 int Load(const std::string& file, int runs) {
     for (int i = 0; i < runs; ++i) {
-        vornacle::id3v2::Tid3v2tag tag;
+        vornacle::id3v2::Tag tag;
         const auto start = Clock::now();
         const auto code = tag.LoadFromFile(file, 0);
         const auto end = Clock::now();
@@ -46,7 +46,7 @@ int Load(const std::string& file, int runs) {
 
 // One change and save; `moved` tells whether the audio data had to move.
 int Change(const std::string& file, const char* name, const char* id, const std::string& text) {
-    vornacle::id3v2::Tid3v2tag tag;
+    vornacle::id3v2::Tag tag;
     const long long sizeBefore = FileSize(file);
     const auto start = Clock::now();
     auto code = tag.LoadFromFile(file, 0);

@@ -8,15 +8,15 @@
 
 namespace vornacle::id3v2 {
 
-TResult TagSaver::RefuseOrForce(TFrame& frame, TFrameFlags bit, TResult failure) {
+Result TagSaver::RefuseOrForce(Frame& frame, FrameFlags bit, Result failure) {
     if (!tag_.forceChanges_) return failure;
-    frame.SetFlags(static_cast<TFrameFlags>((frame.Flags() & ~bit) | (frame.State() & bit)));
+    frame.SetFlags(static_cast<FrameFlags>((frame.Flags() & ~bit) | (frame.State() & bit)));
     warnings_ |= result::kWarnForcedChange;
     return result::kOk;
 }
 
-TResult TagSaver::PrepareFrames() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::PrepareFrames() {
+    FrameList& frames = tag_.frames_;
     // Whole-tag unsynchronisation and per-frame requests go together.
     bool anyUnsync = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -25,12 +25,12 @@ TResult TagSaver::PrepareFrames() {
     if (anyUnsync) tag_.flags_ |= tagflag::kUnsync;
     if (tag_.flags_ & tagflag::kUnsync) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            TFrame& frame = frames.at(i);
+            Frame& frame = frames.at(i);
             if (!(frame.Flags() & frameflag::kUnsync))
                 frame.SetFlags(frame.Flags() | frameflag::kUnsync);
         }
     }
-    TResult code = TidyFrames();
+    Result code = TidyFrames();
     if (code == result::kOk) code = ComputeDataLengths();
     if (code == result::kOk) code = CompressionPass();
     if (code == result::kOk) code = EncryptionPass();
@@ -39,11 +39,11 @@ TResult TagSaver::PrepareFrames() {
     return code;
 }
 
-TResult TagSaver::TidyFrames() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::TidyFrames() {
+    FrameList& frames = tag_.frames_;
     if (tag_.tidyFrames_) {
         for (std::size_t i = frames.size(); i-- > 0;) {
-            TFrame& frame = frames.at(i);
+            Frame& frame = frames.at(i);
             if (frame.Data().empty()) {
                 frames.remove(i);
                 continue;
@@ -57,13 +57,13 @@ TResult TagSaver::TidyFrames() {
     return frames.size() == 0 ? result::kNoFrames : result::kOk;
 }
 
-TResult TagSaver::ComputeDataLengths() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::ComputeDataLengths() {
+    FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        TFrame& frame = frames.at(i);
+        Frame& frame = frames.at(i);
         if (!(frame.Flags() & frameflag::kDataLength) || frame.DataLength() != 0) continue;
         std::vector<std::uint8_t> body;
-        const TResult bodyResult = internal::PlainBody(frame, body);
+        const Result bodyResult = internal::PlainBody(frame, body);
         if (bodyResult == result::kEncrypted) {
             // An encrypted body's plain size cannot be known here.
             if (!tag_.forceChanges_) return result::kEncryptedDataLength;
@@ -78,16 +78,16 @@ TResult TagSaver::ComputeDataLengths() {
     return result::kOk;
 }
 
-TResult TagSaver::CompressionPass() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::CompressionPass() {
+    FrameList& frames = tag_.frames_;
     tag_.Report(0, "Applying compression");
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        TFrame& frame = frames.at(i);
+        Frame& frame = frames.at(i);
         const bool wanted = frame.Flags() & frameflag::kCompression;
         if (wanted == bool(frame.State() & frameflag::kCompression)) continue;
         if (frame.State() & frameflag::kEncryption) {
             // An encrypted body cannot be packed or unpacked here.
-            const TResult code =
+            const Result code =
                 RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
             if (code != result::kOk) return code;
             continue;
@@ -97,7 +97,7 @@ TResult TagSaver::CompressionPass() {
             wanted ? frames.compress(i, tag_.compressionLevel_) : frames.decompress(i);
         if (status != TransformResult::kDone) {
             // Corrupt compressed data: keep the body exactly as it is.
-            const TResult code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
+            const Result code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
             if (code != result::kOk) return code;
         }
         tag_.Report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
@@ -105,12 +105,12 @@ TResult TagSaver::CompressionPass() {
     return result::kOk;
 }
 
-TResult TagSaver::EncryptionPass() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::EncryptionPass() {
+    FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        TFrame& frame = frames.at(i);
+        Frame& frame = frames.at(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kEncryption) {
-            const TResult code =
+            const Result code =
                 RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
             if (code != result::kOk) return code;
         }
@@ -119,10 +119,10 @@ TResult TagSaver::EncryptionPass() {
 }
 
 void TagSaver::UnsyncPass() {
-    TFrameIndex& frames = tag_.frames_;
+    FrameList& frames = tag_.frames_;
     tag_.Report(5, "Applying unsync");
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        TFrame& frame = frames.at(i);
+        Frame& frame = frames.at(i);
         const bool wanted = frame.Flags() & frameflag::kUnsync;
         if (wanted == bool(frame.State() & frameflag::kUnsync)) continue;
         if (wanted) {
@@ -134,12 +134,12 @@ void TagSaver::UnsyncPass() {
     }
 }
 
-TResult TagSaver::GroupingPass() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::GroupingPass() {
+    FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        TFrame& frame = frames.at(i);
+        Frame& frame = frames.at(i);
         if ((frame.Flags() ^ frame.State()) & frameflag::kGrouping) {
-            const TResult code =
+            const Result code =
                 RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
             if (code != result::kOk) return code;
         }

@@ -5,7 +5,7 @@
 
 namespace vornacle::id3v2::internal {
 
-TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body) {
+Result PlainBody(const Frame& frame, std::vector<std::uint8_t>& body) {
     body = frame.Data();
     if (frame.State() & frameflag::kUnsync) Resync(body);
     if (frame.State() & frameflag::kEncryption) return result::kEncrypted;

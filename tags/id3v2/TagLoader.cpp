@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 #include "tags/id3v2/internal/Bytes.h"
 #include "tags/id3v2/internal/FileHandle.h"
 #include "tags/id3v2/internal/ReadWindow.h"
@@ -19,34 +19,34 @@ using internal::ReadWindow;
 
 class TagLoader {
 public:
-    TagLoader(Tid3v2tag& tag, const internal::FileHandle& file, std::uint64_t offset)
+    TagLoader(Tag& tag, const internal::FileHandle& file, std::uint64_t offset)
         : tag_(tag), file_(file), offset_(offset) {}
 
-    TResult Parse();
+    Result Parse();
 
 private:
-    TResult ReadHeader();
-    TResult ReadExtendedHeaderV3(ReadWindow& window);
-    TResult ReadExtendedHeaderV4(ReadWindow& window);
-    TResult ReadFrames(ReadWindow& window);
+    Result ReadHeader();
+    Result ReadExtendedHeaderV3(ReadWindow& window);
+    Result ReadExtendedHeaderV4(ReadWindow& window);
+    Result ReadFrames(ReadWindow& window);
     // Handles the all-zero / "MP3e" padding or a truncated last header.
-    TResult EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated);
-    TResult ReadFrame(ReadWindow& window, const std::uint8_t* header);
+    Result EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated);
+    Result ReadFrame(ReadWindow& window, const std::uint8_t* header);
     std::size_t Take(ReadWindow& window, std::uint8_t* out, std::size_t length);
     void ReportProgress(const ReadWindow& window);
 
-    Tid3v2tag& tag_;
+    Tag& tag_;
     const internal::FileHandle& file_;
     std::uint64_t offset_;
-    TResult warnings_ = 0;
+    Result warnings_ = 0;
     std::uint32_t declaredPadding_ = 0;  // version 3 extended header
     std::uint64_t taken_ = 0;            // tag data bytes taken, after unsynchronisation
 };
 
-TResult TagLoader::Parse() {
+Result TagLoader::Parse() {
     tag_.complete_ = false;
     tag_.Report(0, "Loading tag");
-    TResult code = ReadHeader();
+    Result code = ReadHeader();
     if (code != result::kOk) return code | warnings_;
     // Whole-tag unsynchronisation is undone here for version 3 only; a version
     // 4 tag's frames carry their own flag and are resynchronised once, as frames.
@@ -60,7 +60,7 @@ TResult TagLoader::Parse() {
     return ReadFrames(window) | warnings_;
 }
 
-TResult TagLoader::ReadHeader() {
+Result TagLoader::ReadHeader() {
     const std::uint64_t fileSize = file_.Size();
     if (fileSize < offset_ || fileSize - offset_ < internal::kTagHeaderSize) return result::kNoTag;
     std::array<std::uint8_t, internal::kTagHeaderSize> bytes{};
@@ -91,7 +91,7 @@ std::size_t TagLoader::Take(ReadWindow& window, std::uint8_t* out, std::size_t l
     return got;
 }
 
-TResult TagLoader::ReadExtendedHeaderV3(ReadWindow& window) {
+Result TagLoader::ReadExtendedHeaderV3(ReadWindow& window) {
     // Size (4, big-endian), flags (2), padding size (4), then the CRC (4) when
     // the CRC flag is set and the size says 10.
     if (window.Unread() <= 10) return result::kOk;
@@ -110,7 +110,7 @@ TResult TagLoader::ReadExtendedHeaderV3(ReadWindow& window) {
     return result::kOk;
 }
 
-TResult TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
+Result TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
     // Size (4, syncsafe, counting itself), number of flag bytes, the flag bytes,
     // then for each set flag in bit order a length byte and its data.
     if (window.Unread() <= 6) return result::kOk;
@@ -149,7 +149,7 @@ TResult TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
     return result::kOk;
 }
 
-TResult TagLoader::ReadFrames(ReadWindow& window) {
+Result TagLoader::ReadFrames(ReadWindow& window) {
     tag_.frames_.clear();
     tag_.modified_ = false;
     while (window.Unread() > 0) {
@@ -163,7 +163,7 @@ TResult TagLoader::ReadFrames(ReadWindow& window) {
         if (zeros || mp3e || got < header.size()) {
             return EndAtPadding(window, got, !(zeros || mp3e));
         }
-        const TResult code = ReadFrame(window, header.data());
+        const Result code = ReadFrame(window, header.data());
         if (code != result::kOk) return code;
         tag_.frames_.at(tag_.frames_.size() - 1)
             .SetHeaderPos(static_cast<std::uint32_t>(headerPos));
@@ -173,7 +173,7 @@ TResult TagLoader::ReadFrames(ReadWindow& window) {
     return EndAtPadding(window, 0, false);
 }
 
-TResult TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated) {
+Result TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated) {
     const auto measured = static_cast<std::uint32_t>(headerBytes + window.Unread());
     if (tag_.majorVersion_ == 3 && declaredPadding_ != 0) {
         // The declared size stands; a difference is only worth a warning.
@@ -185,7 +185,7 @@ TResult TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, boo
     return result::kOk;
 }
 
-TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
+Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     const std::optional<std::size_t> index =
         tag_.frames_.add(std::string_view(reinterpret_cast<const char*>(header), 4));
     if (!index) return result::kBadFrameId;
@@ -198,16 +198,16 @@ TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     };
     if (size > window.Unread() || (v3 && taken_ + size > (std::uint64_t{1} << 28))) return fail();
 
-    TFrameFlags flags;
+    FrameFlags flags;
     if (v3) {
         // Status 0x80/0x40/0x20 -> 0x40/0x20/0x10; format 0x80 compression,
         // 0x40 encryption, 0x20 grouping; compressed frames carry their size.
-        flags = static_cast<TFrameFlags>(((header[8] >> 1) & 0x70) << 8);
+        flags = static_cast<FrameFlags>(((header[8] >> 1) & 0x70) << 8);
         if (header[9] & 0x80) flags |= frameflag::kCompression | frameflag::kDataLength;
         if (header[9] & 0x40) flags |= frameflag::kEncryption;
         if (header[9] & 0x20) flags |= frameflag::kGrouping;
     } else {
-        flags = static_cast<TFrameFlags>((header[8] << 8) | header[9]);
+        flags = static_cast<FrameFlags>((header[8] << 8) | header[9]);
         if (tag_.flags_ & tagflag::kUnsync) flags |= frameflag::kUnsync;
     }
 
@@ -220,7 +220,7 @@ TResult TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     if (extra > size) return fail();
     std::array<std::uint8_t, 6> extraBytes{};
     if (Take(window, extraBytes.data(), extra) < extra) return fail();
-    TFrame& frame = tag_.frames_.at(*index);
+    Frame& frame = tag_.frames_.at(*index);
     const std::uint8_t* p = extraBytes.data();
     if (v3) {
         if (sized) {
@@ -254,14 +254,14 @@ void TagLoader::ReportProgress(const ReadWindow& window) {
                 "Loading tag");
 }
 
-TResult Tid3v2tag::LoadFromFile(const std::string& fileName, std::uint32_t offset) {
+Result Tag::LoadFromFile(const std::string& fileName, std::uint32_t offset) {
     // Every load starts afresh: the frames and header fields of another file
     // must never reach a save into this one. The version of the last tag stays,
     // so that a file without a tag is given that version when saved.
     ResetTagFields();
     fileName_ = fileName;
     readOnlyFile_ = false;
-    TResult code = result::kOk;
+    Result code = result::kOk;
     internal::FileHandle file;
     try {
         if (!internal::FileExists(fileName) || !file.OpenForReading(fileName)) {

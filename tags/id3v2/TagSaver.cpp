@@ -46,13 +46,13 @@ std::uint64_t TagSaver::OldTagSize(std::uint64_t fileLength) {
     return std::min(size, fileLength - offset_);
 }
 
-TResult TagSaver::Save() {
+Result TagSaver::Save() {
     if (version_ != 3 && version_ != 4) return result::kUnsupportedVersion;
     if (tag_.frames_.size() == 0) return result::kNoFrames;
     tag_.Report(0, "Preparing tag");
     const std::uint64_t fileLength = file_.Size();
     if (fileLength < offset_) return result::kOffsetBeyondEnd;
-    TResult code = PrepareFrames();
+    Result code = PrepareFrames();
     if (code != result::kOk) return code | warnings_;
 
     TagLayout layout;
@@ -65,7 +65,7 @@ TResult TagSaver::Save() {
     return warnings_;
 }
 
-TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
+Result TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     layout.oldTagSize = OldTagSize(fileLength);
     layout.crc = tag_.extendedFlags_ & extflag::kCrc;
     layout.flags = tag_.flags_;
@@ -177,8 +177,8 @@ void TagSaver::Commit(const TagLayout& layout) {
     for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).SetChanged(false);
 }
 
-TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
-                              std::int64_t offset, std::uint8_t revision) {
+Result Tag::SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
+                       std::uint8_t revision) {
     const bool sameFile = fileName == "=";
     const std::string target = sameFile ? fileName_ : fileName;
     if (result::IsError(lastResult_)) return result::kCorruptTag;
@@ -192,7 +192,7 @@ TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
         offset >= 0 ? static_cast<std::uint64_t>(offset) : (sameFile ? tagOffset_ : 0);
     internal::FileHandle file;
     if (!file.OpenForWriting(target)) return result::kOpenError;
-    TResult code;
+    Result code;
     try {
         code = TagSaver(*this, file, useVersion, useOffset).Save();
     } catch (const internal::IoFailure& failure) {

@@ -11,14 +11,14 @@ namespace vornacle::id3v2::internal {
 namespace {
 
 // Size of a body before unsynchronisation, whatever state it is held in.
-std::uint32_t PlainBodySize(const TFrame& frame) {
+std::uint32_t PlainBodySize(const Frame& frame) {
     const auto& data = frame.Data();
     return static_cast<std::uint32_t>((frame.State() & frameflag::kUnsync) ? ResyncedSize(data)
                                                                            : data.size());
 }
 
-std::vector<std::uint8_t> FrameHeaderV3(const TFrame& frame) {
-    const TFrameFlags flags = frame.Flags();
+std::vector<std::uint8_t> FrameHeaderV3(const Frame& frame) {
+    const FrameFlags flags = frame.Flags();
     const bool compressed = flags & frameflag::kCompression;
     const bool encrypted = flags & frameflag::kEncryption;
     const bool grouped = flags & frameflag::kGrouping;
@@ -39,8 +39,8 @@ std::vector<std::uint8_t> FrameHeaderV3(const TFrame& frame) {
     return header;
 }
 
-std::vector<std::uint8_t> FrameHeaderV4(const TFrame& frame) {
-    const TFrameFlags flags = frame.Flags();
+std::vector<std::uint8_t> FrameHeaderV4(const Frame& frame) {
+    const FrameFlags flags = frame.Flags();
     const bool grouped = flags & frameflag::kGrouping;
     const bool encrypted = flags & frameflag::kEncryption;
     const bool sized = flags & frameflag::kDataLength;
@@ -59,13 +59,13 @@ std::vector<std::uint8_t> FrameHeaderV4(const TFrame& frame) {
 
 }  // namespace
 
-FrameRegion SerializeFrames(const TFrameIndex& frames, std::uint8_t version, bool wholeTagUnsync,
+FrameRegion SerializeFrames(const FrameList& frames, std::uint8_t version, bool wholeTagUnsync,
                             bool crc) {
     FrameRegion region;
     const bool v3 = version == 3;
     const bool unsyncHeaders = v3 && wholeTagUnsync;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const TFrame& frame = frames.at(i);
+        const Frame& frame = frames.at(i);
         std::vector<std::uint8_t> header = v3 ? FrameHeaderV3(frame) : FrameHeaderV4(frame);
         if (v3 && crc) {
             region.crc = Crc32(region.crc, header);

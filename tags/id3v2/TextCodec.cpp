@@ -30,47 +30,47 @@ StringExtent FindExtent(std::span<const std::uint8_t> data, std::size_t start,
 
 // Appends one character; handles control characters the same way for every
 // encoding. Returns false when the string ends here.
-bool TakeCharacter(unsigned c, bool multiLine, TDecodedText& out) {
+bool TakeCharacter(unsigned c, bool multiLine, DecodedText& out) {
     if (c >= 32 || (multiLine && (c == 10 || c == 13))) {
-        out.Text.push_back(static_cast<char>(c));
+        out.text.push_back(static_cast<char>(c));
         return true;
     }
     if (!multiLine && (c == 10 || c == 13)) return false;
-    out.Text.clear();
-    out.Result = result::kControlCharacter;
+    out.text.clear();
+    out.result = result::kControlCharacter;
     return false;
 }
 
-void DecodeLatin1(std::span<const std::uint8_t> bytes, bool multiLine, TDecodedText& out) {
+void DecodeLatin1(std::span<const std::uint8_t> bytes, bool multiLine, DecodedText& out) {
     for (const std::uint8_t b : bytes) {
         if (!TakeCharacter(b, multiLine, out)) return;
     }
 }
 
 void DecodeUtf16(std::span<const std::uint8_t> bytes, bool bigEndian, bool multiLine,
-                 TDecodedText& out) {
+                 DecodedText& out) {
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const std::uint8_t high = bigEndian ? bytes[i] : bytes[i + 1];
         const std::uint8_t low = bigEndian ? bytes[i + 1] : bytes[i];
         if (high != 0) {
-            out.Result = result::kNotRepresentable;
+            out.result = result::kNotRepresentable;
             return;
         }
         if (!TakeCharacter(low, multiLine, out)) return;
     }
 }
 
-void DecodeUtf8(std::span<const std::uint8_t> bytes, bool multiLine, TDecodedText& out) {
+void DecodeUtf8(std::span<const std::uint8_t> bytes, bool multiLine, DecodedText& out) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::uint8_t b = bytes[i];
         unsigned c = b;
         if (b >= 0xC4) {
-            out.Result = result::kNotRepresentable;
+            out.result = result::kNotRepresentable;
             return;
         }
         if (b >= 0xC0) {
             if (i + 1 >= bytes.size()) {
-                out.Result = result::kControlCharacter;
+                out.result = result::kControlCharacter;
                 return;
             }
             c = ((b & 0x1Fu) << 6) | (bytes[++i] & 0x3Fu);
@@ -83,15 +83,15 @@ void DecodeUtf8(std::span<const std::uint8_t> bytes, bool multiLine, TDecodedTex
 
 }  // namespace
 
-TDecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start,
-                        std::uint8_t encoding, bool multiLine, std::size_t lengthLimit) {
-    TDecodedText out;
+DecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start, std::uint8_t encoding,
+                       bool multiLine, std::size_t lengthLimit) {
+    DecodedText out;
     if (start >= data.size()) {
-        out.Result = result::kEmptyData;
+        out.result = result::kEmptyData;
         return out;
     }
     if (encoding > encoding::kUtf8) {
-        out.Result = result::kBadEncoding;
+        out.result = result::kBadEncoding;
         return out;
     }
     std::size_t regionEnd = data.size();
@@ -100,7 +100,7 @@ TDecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start,
     const StringExtent extent = FindExtent(data, start, regionEnd, wide);
     // Consumed always reaches the real terminator, so the comment text after a
     // description that stopped early is still found in the right place.
-    out.Consumed = extent.end + extent.terminatorWidth - start;
+    out.consumed = extent.end + extent.terminatorWidth - start;
     auto bytes = data.subspan(start, extent.end - start);
     switch (encoding) {
         case encoding::kLatin1:
@@ -109,7 +109,7 @@ TDecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start,
         case encoding::kUtf16: {
             if (bytes.size() < 2 || !((bytes[0] == 0xFF && bytes[1] == 0xFE) ||
                                       (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
-                out.Result = result::kControlCharacter;
+                out.result = result::kControlCharacter;
                 break;
             }
             DecodeUtf16(bytes.subspan(2), bytes[0] == 0xFE, multiLine, out);

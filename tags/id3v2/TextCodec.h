@@ -26,17 +26,17 @@ inline constexpr std::uint8_t kUtf16Be = 2;  // big-endian, no mark
 inline constexpr std::uint8_t kUtf8 = 3;
 }  // namespace encoding
 
-struct TDecodedText {
-    TResult Result = result::kOk;  // 0, 2, 4, 5 or 8
-    std::string Text;              // ISO-8859-1; on 4 (and a cut UTF-8 sequence) the text so far
-    std::size_t Consumed = 0;      // bytes from start up to and including the terminator
+struct DecodedText {
+    Result result = result::kOk;  // 0, 2, 4, 5 or 8
+    std::string text;             // ISO-8859-1; on 4 (and a cut UTF-8 sequence) the text so far
+    std::size_t consumed = 0;     // bytes from start up to and including the terminator
 };
 
 // Decodes the string that starts at byte `start` of `data`, stopping at the end
 // of the data, after `lengthLimit` bytes (0: no limit) or at the terminator.
 // multiLine keeps CR and LF; in a single-line text they end the string.
-TDecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start,
-                        std::uint8_t encoding, bool multiLine, std::size_t lengthLimit = 0);
+DecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start, std::uint8_t encoding,
+                       bool multiLine, std::size_t lengthLimit = 0);
 
 // Encodes an ISO-8859-1 string in the given encoding (0..3; UTF-16 little-endian
 // with its mark for 1), followed by the terminator when `terminate` is set.

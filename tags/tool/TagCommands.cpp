@@ -4,7 +4,7 @@
 #include <optional>
 #include <ostream>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace vornacle::tagtool {
 
@@ -19,13 +19,13 @@ std::string Hex4(unsigned value) {
     return text;
 }
 
-void PrintTexts(const id3v2::Tid3v2tag& tag, std::ostream& out) {
+void PrintTexts(const id3v2::Tag& tag, std::ostream& out) {
     const auto& frames = tag.Frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& frame = frames.at(i);
         if (frame.Id()[0] != 'T' || frame.Id() == "TXXX") continue;
         // Decode this very frame (GetText would always find the first of an ID).
-        id3v2::Tid3v2tag single;
+        id3v2::Tag single;
         const std::optional<std::size_t> index = single.Frames().add(frame.Id());
         single.Frames().at(*index) = frame;
         std::string text;
@@ -33,18 +33,18 @@ void PrintTexts(const id3v2::Tid3v2tag& tag, std::ostream& out) {
             out << "text " << frame.Id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
         }
     }
-    id3v2::COMM comment;
+    id3v2::Comment comment;
     if (tag.GetComment("", "None", comment) == id3v2::result::kOk) {
-        out << "comment " << id3v2::Latin1ToUtf8(comment.Language) << ' '
-            << id3v2::Latin1ToUtf8(comment.Text) << '\n';
+        out << "comment " << id3v2::Latin1ToUtf8(comment.language) << ' '
+            << id3v2::Latin1ToUtf8(comment.text) << '\n';
     }
 }
 
 }  // namespace
 
 int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
-    id3v2::Tid3v2tag tag;
-    const id3v2::TResult code = tag.LoadFromFile(file, 0);
+    id3v2::Tag tag;
+    const id3v2::Result code = tag.LoadFromFile(file, 0);
     out << "result " << code << '\n';
     out << "version 2." << unsigned{tag.MajorVersion()} << '.' << unsigned{tag.Revision()} << '\n';
     out << "size " << tag.TagSize() << '\n';
@@ -61,7 +61,7 @@ int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
 
 int Set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
         std::ostream& err) {
-    id3v2::Tid3v2tag tag;
+    id3v2::Tag tag;
     tag.LoadFromFile(file, 0);
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
@@ -73,12 +73,12 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
             return kUsage;
         }
         const std::string id = assignment.substr(0, equals);
-        id3v2::TResult code;
+        id3v2::Result code;
         if (id == "COMM") {
-            id3v2::COMM comment;
-            comment.Encoding = 0;
-            comment.Language = "ENG";
-            comment.Text = text;
+            id3v2::Comment comment;
+            comment.encoding = 0;
+            comment.language = "ENG";
+            comment.text = text;
             code = tag.SetComment(comment, "", "None");
         } else {
             code = tag.SetText(id, text);
@@ -88,7 +88,7 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
             return kUsage;
         }
     }
-    const id3v2::TResult code = tag.SaveToFile("=", 255, -1, 255);
+    const id3v2::Result code = tag.SaveToFile("=", 255, -1, 255);
     out << "result " << code << '\n';
     return id3v2::result::IsError(code) ? kFailed : 0;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
@@ -55,11 +55,11 @@ std::size_t OldTagEnd(const std::uint8_t* d, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
     file.Fill(data, size);
-    vornacle::id3v2::Tid3v2tag tag;
-    const vornacle::id3v2::TResult loaded = tag.LoadFromFile(file.Path(), 0);
+    vornacle::id3v2::Tag tag;
+    const vornacle::id3v2::Result loaded = tag.LoadFromFile(file.Path(), 0);
     std::string text;
     for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
-    vornacle::id3v2::COMM comment;
+    vornacle::id3v2::Comment comment;
     tag.GetComment("", "None", comment);
     if (result::IsError(loaded) && loaded != result::kNoTag) return 0;
 
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1 && (data[1] & 2))
         tag.SetExtendedFlags(tag.ExtendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
-    const vornacle::id3v2::TResult saved = tag.SaveToFile("=", 255, -1, 255);
+    const vornacle::id3v2::Result saved = tag.SaveToFile("=", 255, -1, 255);
     if (result::IsError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "save %u lost the audio data\n", saved);
         abort();
     }
-    vornacle::id3v2::Tid3v2tag reloaded;
-    const vornacle::id3v2::TResult again = reloaded.LoadFromFile(file.Path(), 0);
+    vornacle::id3v2::Tag reloaded;
+    const vornacle::id3v2::Result again = reloaded.LoadFromFile(file.Path(), 0);
     if (result::IsError(again)) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::Tag;
 using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace extflag = vornacle::id3v2::extflag;
@@ -21,7 +21,7 @@ const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
 struct LoadCase {
     const char* name;
     Bytes file;
-    vornacle::id3v2::TResult result;
+    vornacle::id3v2::Result result;
     std::size_t frames;
     std::uint32_t padding;
 };
@@ -31,7 +31,7 @@ class LoadTable : public testing::TestWithParam<LoadCase> {};
 TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
-    Tid3v2tag tag;
+    Tag tag;
     EXPECT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), GetParam().result);
     EXPECT_EQ(tag.Frames().size(), GetParam().frames);
     EXPECT_EQ(tag.PaddingSize(), GetParam().padding);
@@ -44,66 +44,76 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, LoadTable,
     testing::Values(
         LoadCase{"NoTag", {}, result::kNoTag, 0, 0},
-        LoadCase{"HeaderWithFFVersion", Tag(0xFF, 0, kTitleV3), result::kNoTag, 0, 0},
+        LoadCase{"HeaderWithFFVersion", TagBytes(0xFF, 0, kTitleV3), result::kNoTag, 0, 0},
         LoadCase{"SizeByteWithTopBit", Concat({Text("ID3"), {3, 0, 0, 0, 0, 0x80, 0}}),
                  result::kNoTag, 0, 0},
-        LoadCase{"Version22", Tag(2, 0, Zeros(20)), result::kUnsupportedVersion, 0, 0},
-        LoadCase{"Version25", Tag(5, 0, kTitleV3), result::kUnsupportedVersion, 0, 0},
-        LoadCase{"RevisionAccepted", Tag(3, 0, kTitleV3, 1), result::kWarnRevision, 1, 0},
-        LoadCase{"UndefinedV3HeaderFlag", Tag(3, 0x01, kTitleV3), result::kWarnHeaderFlags, 1, 0},
-        LoadCase{"UndefinedV4HeaderFlag", Tag(4, 0x08, kTitleV4), result::kWarnHeaderFlags, 1, 0},
-        LoadCase{"ZeroPadding", Tag(3, 0, Concat({kTitleV3, Zeros(300)})), result::kOk, 1, 300},
-        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})),
-                 result::kOk, 1, 34},
-        LoadCase{"FrameEndsAtTagEnd", Tag(4, 0, Concat({kTitleV4, kTitleV4})), result::kOk, 2, 0},
-        LoadCase{"LowerCaseId", Tag(3, 0, FrameV3("tit2", TextBody(0, "x"))), result::kOk, 1, 0},
+        LoadCase{"Version22", TagBytes(2, 0, Zeros(20)), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"Version25", TagBytes(5, 0, kTitleV3), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"RevisionAccepted", TagBytes(3, 0, kTitleV3, 1), result::kWarnRevision, 1, 0},
+        LoadCase{"UndefinedV3HeaderFlag", TagBytes(3, 0x01, kTitleV3), result::kWarnHeaderFlags, 1,
+                 0},
+        LoadCase{"UndefinedV4HeaderFlag", TagBytes(4, 0x08, kTitleV4), result::kWarnHeaderFlags, 1,
+                 0},
+        LoadCase{"ZeroPadding", TagBytes(3, 0, Concat({kTitleV3, Zeros(300)})), result::kOk, 1,
+                 300},
+        LoadCase{"MP3ePadding",
+                 TagBytes(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), result::kOk,
+                 1, 34},
+        LoadCase{"FrameEndsAtTagEnd", TagBytes(4, 0, Concat({kTitleV4, kTitleV4})), result::kOk, 2,
+                 0},
+        LoadCase{"LowerCaseId", TagBytes(3, 0, FrameV3("tit2", TextBody(0, "x"))), result::kOk, 1,
+                 0},
         // Frames before a bad ID stay loaded.
-        LoadCase{"SpaceInId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
+        LoadCase{"SpaceInId", TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
                  result::kBadFrameId, 1, 0},
-        LoadCase{"FrameLargerThanTag",
-                 Tag(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
+        LoadCase{
+            "FrameLargerThanTag",
+            TagBytes(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
+            result::kCorruptTag, 1, 0},
+        LoadCase{"TruncatedFrameHeader", TagBytes(4, 0, Concat({kTitleV4, Text("TPE1\0")})),
                  result::kCorruptTag, 1, 0},
-        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})),
-                 result::kCorruptTag, 1, 0},
-        LoadCase{"ExtraBytesLargerThanFrame", Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})),
+        LoadCase{"ExtraBytesLargerThanFrame", TagBytes(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})),
                  result::kCorruptTag, 0, 0},
-        LoadCase{"V3ExtendedPaddingDiffers",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
-                 result::kWarnPaddingMismatch, 1, 50},
+        LoadCase{
+            "V3ExtendedPaddingDiffers",
+            TagBytes(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
+            result::kWarnPaddingMismatch, 1, 50},
         LoadCase{"V3ExtendedUndefinedFlag",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})),
+                 TagBytes(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})),
                  result::kWarnExtendedFlags, 1, 0},
-        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})),
+        LoadCase{"V4ExtendedTooSmall", TagBytes(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})),
                  result::kCorruptTag, 0, 0},
-        LoadCase{"V4ExtendedNoFlagBytes", Tag(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})),
-                 result::kCorruptTag, 0, 0},
+        LoadCase{"V4ExtendedNoFlagBytes",
+                 TagBytes(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})), result::kCorruptTag, 0,
+                 0},
         LoadCase{"V4ExtendedShortCrc",
-                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})),
+                 TagBytes(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})),
                  result::kCorruptTag, 0, 0},
         // An undefined flag's data is skipped; the flag is only warned about.
-        LoadCase{"V4ExtendedUndefinedFlag",
-                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})),
-                 result::kWarnExtendedFlags, 1, 10}),
+        LoadCase{
+            "V4ExtendedUndefinedFlag",
+            TagBytes(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})),
+            result::kWarnExtendedFlags, 1, 10}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
     TempDir dir;
-    Tid3v2tag tag;
+    Tag tag;
     EXPECT_EQ(tag.LoadFromFile(dir.File("missing.mp3"), 0), result::kOpenError);
-    WriteFile(dir.File("short.mp3"), Tag(3, 0, Concat({kTitleV3, Zeros(100)})));
+    WriteFile(dir.File("short.mp3"), TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})));
     EXPECT_EQ(tag.LoadFromFile(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
-    const Bytes whole = Tag(3, 0, Concat({kTitleV3, Zeros(100)}));
+    const Bytes whole = TagBytes(3, 0, Concat({kTitleV3, Zeros(100)}));
     WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
     EXPECT_EQ(tag.LoadFromFile(dir.File("cut.mp3"), 0), result::kFileTooShort);
     tag.SetAcceptRevisions(false);
-    WriteFile(dir.File("rev.mp3"), Tag(3, 0, kTitleV3, 1));
+    WriteFile(dir.File("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
     EXPECT_EQ(tag.LoadFromFile(dir.File("rev.mp3"), 0), result::kUnsupportedVersion);
 }
 
 TEST(Load, ReadsTheTagAtAnOffset) {
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Concat({AudioData(300), Tag(4, 0, kTitleV4), AudioData(50)}));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 300), result::kOk);
     EXPECT_EQ(tag.TagOffset(), 300u);
     std::string title;
@@ -117,8 +127,8 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
                               {0x80, 0x00},             // flags: CRC present
                               BigEndian(20),            // padding size
                               BigEndian(0xCAFEBABE)});  // CRC-32
-    WriteFile(dir.File("t.mp3"), Tag(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kExtendedHeader);
     EXPECT_EQ(tag.ExtendedFlags(), extflag::kCrc);
@@ -135,8 +145,8 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
                               {0},           // update: no data
                               {5, 0x0C, 0x7F, 0x00, 0x01, 0x02},  // CRC, 35 bits syncsafe
                               {1, 0x9A}});                        // restrictions
-    WriteFile(dir.File("t.mp3"), Tag(4, 0x40, Concat({ext, kTitleV4})));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     EXPECT_EQ(tag.ExtendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
@@ -153,8 +163,8 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
         // Encrypted and grouped: method, then group; body stays as it is.
         FrameV3("TPE1", {9, 9, 9}, 0x40, 0x60, {0x81, 0x05}),
     });
-    WriteFile(dir.File("t.mp3"), Tag(3, 0, frames));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"), TagBytes(3, 0, frames));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     const auto& title = tag.Frames().at(0);
     EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
@@ -175,9 +185,10 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
 
 TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
     TempDir dir;
-    WriteFile(dir.File("t.mp3"),
-              Tag(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
-    Tid3v2tag tag;
+    WriteFile(
+        dir.File("t.mp3"),
+        TagBytes(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     const auto& frame = tag.Frames().at(0);
     EXPECT_EQ(frame.GroupId(), 0x11);
@@ -200,8 +211,9 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     const Bytes header =
         Concat({Text("PRIV"), BigEndian(static_cast<std::uint32_t>(plain.size())), {0, 0}});
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Tag(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"),
+              TagBytes(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     ASSERT_EQ(tag.Frames().size(), 2u);
     EXPECT_EQ(tag.Frames().at(0).Data(), plain);
@@ -218,11 +230,11 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
     const Bytes plain{0xFF, 0x00, 0xFF, 0xE0, 'x'};
     const Bytes once{0xFF, 0x00, 0x00, 0xFF, 0x00, 0xE0, 'x'};
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Tag(4, 0x80,
-                                     Concat({FrameV4("PRIV", once, 0, 0x02),
-                                             // No frame flag: the header's covers it.
-                                             FrameV4("PRIV", once, 0, 0x00)})));
-    Tid3v2tag tag;
+    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x80,
+                                          Concat({FrameV4("PRIV", once, 0, 0x02),
+                                                  // No frame flag: the header's covers it.
+                                                  FrameV4("PRIV", once, 0, 0x00)})));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
     for (std::size_t i : {0u, 1u}) {
         auto& frame = tag.Frames().at(i);
@@ -236,10 +248,10 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
 TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     TempDir dir;
     WriteFile(dir.File("tagged.mp3"),
-              Tag(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
+              TagBytes(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
     WriteFile(dir.File("plain.mp3"), AudioData(5000));
-    WriteFile(dir.File("v22.mp3"), Concat({Tag(2, 0, Zeros(20)), AudioData(100)}));
-    Tid3v2tag tag;
+    WriteFile(dir.File("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), result::kOk);
     ASSERT_EQ(tag.Frames().size(), 2u);
 
@@ -250,7 +262,7 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     // A file without a tag can be given one, holding only what was set.
     ASSERT_EQ(tag.SetText("TIT2", "New"), result::kOk);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
-    Tid3v2tag check;
+    Tag check;
     ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), result::kOk);
     EXPECT_EQ(check.Frames().size(), 1u);
 

@@ -9,12 +9,12 @@
 
 #include "Processes.h"
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::Tag;
 namespace result = vornacle::id3v2::result;
 
 const std::string kOracle = std::string(ID3V2_TEST_DIR) + "/mutagen_oracle.py";
@@ -41,7 +41,7 @@ protected:
         return Lines(dumped.output);
     }
 
-    bool AudioIntact(const Tid3v2tag& tag) {
+    bool AudioIntact(const Tag& tag) {
         const Bytes now = ReadFile(path_);
         const std::size_t tagEnd = tag.TagSize() + 10;
         return now.size() == tagEnd + audio_.size() &&
@@ -62,7 +62,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
     for (const auto& [version, padding] : {std::pair{3, 0}, {3, 1000}, {4, 0}, {4, 4000}}) {
         SCOPED_TRACE("version " + std::to_string(version) + " padding " + std::to_string(padding));
         const auto expected = MutagenWrites(version, padding);
-        Tid3v2tag tag;
+        Tag tag;
         ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
         EXPECT_EQ(tag.MajorVersion(), version);
         EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
@@ -75,10 +75,10 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
                 EXPECT_EQ(tag.GetText(id, text), result::kOk) << id;
                 EXPECT_EQ("text " + id + " " + vornacle::id3v2::Latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
-                vornacle::id3v2::COMM comment;
+                vornacle::id3v2::Comment comment;
                 ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
-                EXPECT_EQ("comment " + comment.Language + " " +
-                              vornacle::id3v2::Latin1ToUtf8(comment.Text),
+                EXPECT_EQ("comment " + comment.language + " " +
+                              vornacle::id3v2::Latin1ToUtf8(comment.text),
                           line);
             }
         }
@@ -87,7 +87,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
 
 struct Change {
     const char* name;
-    std::function<void(Tid3v2tag&)> apply;
+    std::function<void(Tag&)> apply;
     std::vector<std::string> expect;  // lines mutagen must print
     std::vector<std::string> gone;    // lines it must no longer print
 };
@@ -95,11 +95,11 @@ struct Change {
 TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
     const Change changes[] = {
         {"Grown",
-         [](Tid3v2tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
+         [](Tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
          {"text TALB " + std::string(6000, 'x'), "picture 70000"},
          {}},
         {"Shrunk",
-         [](Tid3v2tag& t) {
+         [](Tag& t) {
              while (const auto i = t.Frames().find("TXXX")) t.Frames().remove(*i);
              t.Frames().remove(t.Frames().find("APIC").value());
              t.SetText("TIT2", "Kurz");
@@ -107,7 +107,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
          {"text TIT2 Kurz", "frames 7"},
          {"picture 70000"}},
         {"Compressed",
-         [](Tid3v2tag& t) {
+         [](Tag& t) {
              for (std::size_t i = 0; i < t.Frames().size(); ++i) {
                  t.Frames().at(i).SetFlags(vornacle::id3v2::frameflag::kCompression);
              }
@@ -116,14 +116,14 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
          {"text TPE1 Gepackt", "picture 70000", "frames 33"},
          {}},
         {"Unsynchronised",
-         [](Tid3v2tag& t) {
+         [](Tag& t) {
              t.SetFlags(vornacle::id3v2::tagflag::kUnsync);
              t.SetText("TIT2", "\xFF\xE0 sync");
          },
          {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"},
          {}},
         {"WithCrc",
-         [](Tid3v2tag& t) { t.SetExtendedFlags(vornacle::id3v2::extflag::kCrc); },
+         [](Tag& t) { t.SetExtendedFlags(vornacle::id3v2::extflag::kCrc); },
          {"text TCON Rock", "picture 70000", "frames 33"},
          {}},
     };
@@ -131,7 +131,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(change.name) + " version " + std::to_string(version));
             const auto written = MutagenWrites(version, 100);
-            Tid3v2tag tag;
+            Tag tag;
             ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
             change.apply(tag);
             ASSERT_FALSE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));

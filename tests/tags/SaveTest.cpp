@@ -8,12 +8,12 @@
 #include <functional>
 
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::Tag;
 using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace result = vornacle::id3v2::result;
@@ -33,7 +33,7 @@ struct TaggedFile {
     // The bytes behind the tag now in the file equal the audio written first.
     ::testing::AssertionResult AudioIntact() const {
         const Bytes now = ReadFile(path);
-        Tid3v2tag probe;
+        Tag probe;
         probe.LoadFromFile(path, 0);
         const std::size_t tagEnd = probe.TagSize() + 10;
         if (now.size() != tagEnd + audio.size()) {
@@ -49,7 +49,7 @@ struct TaggedFile {
 };
 
 std::string TextOf(const std::string& path, const char* id) {
-    Tid3v2tag tag;
+    Tag tag;
     tag.LoadFromFile(path, 0);
     std::string text;
     tag.GetText(id, text);
@@ -57,8 +57,8 @@ std::string TextOf(const std::string& path, const char* id) {
 }
 
 TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
-    TaggedFile file(Tag(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
-    Tid3v2tag tag;
+    TaggedFile file(TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), result::kOk);
     std::vector<std::string> statuses;
@@ -77,9 +77,9 @@ TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
 }
 
 TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
-    TaggedFile file(Tag(4, 0, Concat({kTitleV4, Zeros(2000)})), 50001);
+    TaggedFile file(TagBytes(4, 0, Concat({kTitleV4, Zeros(2000)})), 50001);
     const auto before = ReadFile(file.path).size();
-    Tid3v2tag tag;
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     ASSERT_EQ(tag.SetText("TIT2", "A longer title"), result::kOk);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
@@ -90,9 +90,9 @@ TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
 }
 
 TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
-    TaggedFile file(Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})),
+    TaggedFile file(TagBytes(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})),
                     70000);
-    Tid3v2tag tag;
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     tag.Frames().remove(1);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
@@ -103,8 +103,8 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
 }
 
 TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
-    TaggedFile file(Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
-    Tid3v2tag tag;
+    TaggedFile file(TagBytes(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     tag.Frames().remove(1);
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
@@ -114,7 +114,7 @@ TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
 
 TEST(Save, WritesANewTagIntoAFileWithoutOne) {
     TaggedFile file({}, 10000);
-    Tid3v2tag tag;
+    Tag tag;
     EXPECT_EQ(tag.LoadFromFile(file.path, 0), result::kNoTag);
     ASSERT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
     ASSERT_EQ(tag.SaveToFile("=", 4, -1, 255), result::kOk);
@@ -126,8 +126,8 @@ TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
     const Bytes body = Concat({kTitleV4, Zeros(30)});
     const Bytes footer =
         Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
-    TaggedFile file(Concat({Tag(4, 0x10, body), footer}), 20000);
-    Tid3v2tag tag;
+    TaggedFile file(Concat({TagBytes(4, 0x10, body), footer}), 20000);
+    Tag tag;
     ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
     EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kFooter);
     ASSERT_EQ(tag.SetText("TIT2", "T"), result::kOk);
@@ -144,15 +144,16 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
                 ? FrameV3("PRIV", secret, 0, 0xC0, Concat({BigEndian(99), {0x80}}))  // size, method
                 : FrameV4("PRIV", secret, 0, 0x0D, Concat({{0x80}, Syncsafe(99)}));  // method, size
         TaggedFile file(
-            Tag(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})), 3000);
-        Tid3v2tag tag;
+            TagBytes(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})),
+            3000);
+        Tag tag;
         ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
         ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" +
                                           std::string(80, '!')),
                   result::kOk);
         ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
-        Tid3v2tag reloaded;
+        Tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         const auto& kept = reloaded.Frames().at(reloaded.Frames().find("PRIV").value());
         EXPECT_EQ(kept.Data(), secret);
@@ -170,7 +171,7 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
                           {0xFF, static_cast<std::uint8_t>(0xE0 + i % 32), 0xFF, 0x00});
         binary.push_back(0xFF);  // ends in a sync byte
         TaggedFile file({}, 5000);
-        Tid3v2tag tag;
+        Tag tag;
         tag.LoadFromFile(file.path, 0);
         tag.SetText("TIT2", "Packed \xFF\xE0 title");
         tag.Frames().at(0).SetFlags(ff::kCompression);
@@ -179,7 +180,7 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         priv.SetFlags(ff::kUnsync);
         ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
-        Tid3v2tag reloaded;
+        Tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         EXPECT_TRUE(reloaded.Flags() & vornacle::id3v2::tagflag::kUnsync);
         std::string title;
@@ -201,7 +202,7 @@ std::uint32_t ZlibCrc(const Bytes& bytes, std::size_t from, std::size_t to) {
 
 TEST(Save, ComputesTheExtendedHeaderCrc) {
     TaggedFile file({}, 1000);
-    Tid3v2tag tag;
+    Tag tag;
     tag.LoadFromFile(file.path, 0);
     tag.SetText("TIT2", "Checked");
     tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
@@ -212,7 +213,7 @@ TEST(Save, ComputesTheExtendedHeaderCrc) {
     // Version 3: header 10, extended header 14, then the frames up to the padding.
     const std::size_t framesEnd = 10 + 14 + 10 + 8;
     EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 24, framesEnd));
-    Tid3v2tag reloaded;
+    Tag reloaded;
     ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
     EXPECT_EQ(reloaded.Crc(), tag.Crc());
     EXPECT_EQ(reloaded.PaddingSize(), tag.PaddingSize());
@@ -229,9 +230,9 @@ TEST(Save, ComputesTheExtendedHeaderCrc) {
 struct RefusalCase {
     const char* name;
     Bytes tag;
-    std::function<void(Tid3v2tag&, const std::string& path)> prepare;
+    std::function<void(Tag&, const std::string& path)> prepare;
     std::uint8_t version;
-    vornacle::id3v2::TResult result;
+    vornacle::id3v2::Result result;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -241,7 +242,7 @@ class SaveRefusals : public testing::TestWithParam<RefusalCase> {};
 TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
     TaggedFile file(GetParam().tag, 5000);
     const Bytes before = ReadFile(file.path);
-    Tid3v2tag tag;
+    Tag tag;
     tag.LoadFromFile(file.path, 0);
     GetParam().prepare(tag, file.path);
     EXPECT_EQ(tag.SaveToFile("=", GetParam().version, -1, 255), GetParam().result);
@@ -250,53 +251,54 @@ TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
 }
 
 const Bytes kEncryptedV4 =
-    Tag(4, 0, Concat({kTitleV4, FrameV4("PRIV", {1, 2}, 0, 0x04, {0x80}), Zeros(20)}));
+    TagBytes(4, 0, Concat({kTitleV4, FrameV4("PRIV", {1, 2}, 0, 0x04, {0x80}), Zeros(20)}));
 const Bytes kGroupedV3 =
-    Tag(3, 0, Concat({kTitleV3, FrameV3("PRIV", {1, 2}, 0, 0x20, {0x07}), Zeros(20)}));
+    TagBytes(3, 0, Concat({kTitleV3, FrameV3("PRIV", {1, 2}, 0, 0x20, {0x07}), Zeros(20)}));
 
-void Nothing(Tid3v2tag&, const std::string&) {}
+void Nothing(Tag&, const std::string&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveRefusals,
     testing::Values(
-        RefusalCase{"ReadOnly", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255,
+        RefusalCase{"ReadOnly", TagBytes(3, 0, kTitleV3),
+                    [](Tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255,
                     result::kReadOnly},
-        RefusalCase{"Missing", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255,
+        RefusalCase{"Missing", TagBytes(3, 0, kTitleV3),
+                    [](Tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255,
                     result::kCorruptTag},
-        RefusalCase{"Version2", Tag(3, 0, kTitleV3), Nothing, 2, result::kUnsupportedVersion},
-        RefusalCase{"Revision1", Tag(3, 0, kTitleV3, 1), Nothing, 255, result::kBadRevision},
-        RefusalCase{"AllFramesRemoved", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255,
+        RefusalCase{"Version2", TagBytes(3, 0, kTitleV3), Nothing, 2, result::kUnsupportedVersion},
+        RefusalCase{"Revision1", TagBytes(3, 0, kTitleV3, 1), Nothing, 255, result::kBadRevision},
+        RefusalCase{"AllFramesRemoved", TagBytes(3, 0, kTitleV3),
+                    [](Tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255,
                     result::kNoFrames},
-        RefusalCase{"OnlyEmptyFrames", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(0).SetData({}); }, 255,
+        RefusalCase{"OnlyEmptyFrames", TagBytes(3, 0, kTitleV3),
+                    [](Tag& t, const std::string&) { t.Frames().at(0).SetData({}); }, 255,
                     result::kNoFrames},
-        RefusalCase{"AfterBadFrameId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
-                    Nothing, 255, result::kCorruptTag},
-        RefusalCase{"TagTooLarge", Tag(3, 0, kTitleV3),
-                    [](Tid3v2tag& t, const std::string&) {
+        RefusalCase{"AfterBadFrameId",
+                    TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})), Nothing, 255,
+                    result::kCorruptTag},
+        RefusalCase{"TagTooLarge", TagBytes(3, 0, kTitleV3),
+                    [](Tag& t, const std::string&) {
                         t.SetPaddingMode(0);
                         t.SetPaddingSize(1u << 28);
                     },
                     255, result::kTagTooLarge},
         RefusalCase{"EncryptionRequest", kEncryptedV4,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
+                    [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
                     result::kEncryptionRequest},
         RefusalCase{"GroupingRequest", kGroupedV3,
-                    [](Tid3v2tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
+                    [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
                     result::kGroupingRequest},
         RefusalCase{"EncryptedDataLength", kEncryptedV4,
-                    [](Tid3v2tag& t, const std::string&) {
+                    [](Tag& t, const std::string&) {
                         t.Frames().at(1).SetFlags(ff::kEncryption | ff::kDataLength);
                     },
                     255, result::kEncryptedDataLength}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(Save, OffsetBeyondTheEndAndMissingFile) {
-    TaggedFile file(Tag(3, 0, kTitleV3), 100);
-    Tid3v2tag tag;
+    TaggedFile file(TagBytes(3, 0, kTitleV3), 100);
+    Tag tag;
     tag.LoadFromFile(file.path, 0);
     EXPECT_EQ(tag.SaveToFile(file.path, 255, 1 << 20, 255), result::kOffsetBeyondEnd);
     EXPECT_EQ(tag.SaveToFile(file.path + ".gone", 255, 0, 255), result::kOpenError);
@@ -305,26 +307,26 @@ TEST(Save, OffsetBeyondTheEndAndMissingFile) {
 TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
     struct Case {
         Bytes tag;
-        vornacle::id3v2::TFrameFlags request;
+        vornacle::id3v2::FrameFlags request;
     } cases[] = {
         {kEncryptedV4, 0}, {kGroupedV3, 0}, {kEncryptedV4, ff::kEncryption | ff::kDataLength}};
     for (const Case& c : cases) {
         TaggedFile file(c.tag, 5000);
-        Tid3v2tag tag;
+        Tag tag;
         tag.LoadFromFile(file.path, 0);
         tag.SetForceChanges(true);
         tag.Frames().at(1).SetFlags(c.request);
         EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kWarnForcedChange);
         EXPECT_TRUE(file.AudioIntact());
-        Tid3v2tag reloaded;
+        Tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
         EXPECT_EQ(reloaded.Frames().at(1).Data(), (Bytes{1, 2}));
     }
 }
 
 TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
-    TaggedFile file(Tag(3, 0, kTitleV3), 30000);
-    Tid3v2tag tag;
+    TaggedFile file(TagBytes(3, 0, kTitleV3), 30000);
+    Tag tag;
     tag.LoadFromFile(file.path, 0);
     tag.SetText("TALB", std::string(3000, 'b'));
     ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
@@ -343,7 +345,7 @@ TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
 namespace {
 
 // Plain body of a reloaded frame, whatever was applied to it on disk.
-Bytes PlainBodyOf(vornacle::id3v2::TFrameIndex& frames, std::size_t i) {
+Bytes PlainBodyOf(vornacle::id3v2::FrameList& frames, std::size_t i) {
     if (frames.at(i).State() & ff::kUnsync) frames.resynchronise(i);
     if (frames.at(i).State() & ff::kCompression) frames.decompress(i);
     return frames.at(i).Data();
@@ -358,7 +360,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
     for (int round = 0; round < 40; ++round) {
         const std::uint8_t version = round % 2 ? 4 : 3;
         TaggedFile file({}, 777);
-        Tid3v2tag tag;
+        Tag tag;
         tag.LoadFromFile(file.path, 0);
         if (next() % 2) tag.SetFlags(vornacle::id3v2::tagflag::kUnsync);
         if (next() % 3 == 0) tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
@@ -368,7 +370,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
             for (auto& b : body) b = alphabet[next() % 6];
             auto& frame = tag.Frames().at(*tag.Frames().add("PRI" + std::to_string(f)));
             frame.SetData(body);
-            vornacle::id3v2::TFrameFlags flags = 0;
+            vornacle::id3v2::FrameFlags flags = 0;
             if (next() % 2) flags |= ff::kCompression;
             if (next() % 2) flags |= ff::kUnsync;
             if (next() % 2) {
@@ -381,7 +383,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         }
         ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << "round " << round;
         EXPECT_TRUE(file.AudioIntact()) << "round " << round;
-        Tid3v2tag reloaded;
+        Tag reloaded;
         ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk) << "round " << round;
         ASSERT_EQ(reloaded.Frames().size(), bodies.size());
         for (std::size_t i = 0; i < bodies.size(); ++i) {

@@ -54,7 +54,8 @@ Bytes BigEndian(std::uint32_t v) {
             static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
-Bytes Tag(std::uint8_t major, std::uint8_t flags, const Bytes& content, std::uint8_t revision) {
+Bytes TagBytes(std::uint8_t major, std::uint8_t flags, const Bytes& content,
+               std::uint8_t revision) {
     return Concat({Text("ID3"),
                    {major, revision, flags},
                    Syncsafe(static_cast<std::uint32_t>(content.size())),

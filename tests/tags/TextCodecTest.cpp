@@ -17,7 +17,7 @@ struct DecodeCase {
     std::size_t start;
     std::uint8_t encoding;
     bool multiLine;
-    vornacle::id3v2::TResult result;
+    vornacle::id3v2::Result result;
     std::string text;
     std::size_t consumed;
 };
@@ -27,10 +27,10 @@ class DecodeTextTable : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeTextTable, DecodesTextResultAndConsumedBytes) {
     const DecodeCase& c = GetParam();
     const auto decoded = DecodeText(c.data, c.start, c.encoding, c.multiLine);
-    EXPECT_EQ(decoded.Result, c.result);
-    EXPECT_EQ(decoded.Text, c.text);
+    EXPECT_EQ(decoded.result, c.result);
+    EXPECT_EQ(decoded.text, c.text);
     if (c.result != result::kEmptyData && c.result != result::kBadEncoding) {
-        EXPECT_EQ(decoded.Consumed, c.consumed);
+        EXPECT_EQ(decoded.consumed, c.consumed);
     }
 }
 
@@ -110,9 +110,9 @@ TEST(TextCodec, EncodeThenDecodeGivesTheTextBackInEveryEncoding) {
     for (std::uint8_t encoding = 0; encoding <= 3; ++encoding) {
         const Bytes bytes = vornacle::id3v2::EncodeText(text, encoding, true);
         const auto decoded = DecodeText(bytes, 0, encoding, false);
-        EXPECT_EQ(decoded.Result, result::kOk) << int{encoding};
-        EXPECT_EQ(decoded.Text, text) << int{encoding};
-        EXPECT_EQ(decoded.Consumed, bytes.size()) << int{encoding};
+        EXPECT_EQ(decoded.result, result::kOk) << int{encoding};
+        EXPECT_EQ(decoded.text, text) << int{encoding};
+        EXPECT_EQ(decoded.consumed, bytes.size()) << int{encoding};
     }
 }
 

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using vornacle::id3v2::COMM;
-using vornacle::id3v2::Tid3v2tag;
+using vornacle::id3v2::Comment;
+using vornacle::id3v2::Tag;
 using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 namespace result = vornacle::id3v2::result;
 
-void AppendFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
-                 vornacle::id3v2::TFrameFlags state = 0) {
+void AppendFrame(Tag& tag, std::string_view id, const Bytes& body,
+                 vornacle::id3v2::FrameFlags state = 0) {
     auto& frame = tag.Frames().at(*tag.Frames().add(id));
     frame.SetData(body);
     frame.SetState(state);
@@ -23,7 +23,7 @@ void AppendFrame(Tid3v2tag& tag, std::string_view id, const Bytes& body,
 }
 
 TEST(TextFrames, GetTextResultCodes) {
-    Tid3v2tag tag;
+    Tag tag;
     AppendFrame(tag, "TIT2", TextBody(0, "Title"));
     AppendFrame(tag, "TPE1", {});
     AppendFrame(tag, "TALB", {0, 'a', 'b'}, ff::kEncryption);
@@ -32,7 +32,7 @@ TEST(TextFrames, GetTextResultCodes) {
     AppendFrame(tag, "TYER", {0});
     struct Case {
         const char* id;
-        vornacle::id3v2::TResult result;
+        vornacle::id3v2::Result result;
         const char* text;
     } cases[] = {
         {"TIT2", result::kOk, "Title"},           {"tit2", result::kOk, "Title"},
@@ -50,7 +50,7 @@ TEST(TextFrames, GetTextResultCodes) {
 }
 
 TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheFrame) {
-    Tid3v2tag tag;
+    Tag tag;
     auto& frame = tag.Frames().at(*tag.Frames().add("TIT2"));
     frame.SetData(TextBody(0, "\xFF\xE9t\xE9"));
     ASSERT_EQ(tag.Frames().compress(0, 2), TransformResult::kDone);
@@ -63,7 +63,7 @@ TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheF
 }
 
 TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
-    Tid3v2tag tag;
+    Tag tag;
     AppendFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
     tag.Frames().at(0).SetData(
         vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
@@ -86,44 +86,44 @@ TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
 }
 
 TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
-    Tid3v2tag tag;
+    Tag tag;
     AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
     AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
     AppendFrame(tag, "COMM",
                 Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
-    COMM comment;
+    Comment comment;
     ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
-    EXPECT_EQ(comment.Language, "deu");
-    EXPECT_EQ(comment.Text, "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(comment.language, "deu");
+    EXPECT_EQ(comment.text, "Zeile 1\r\nZeile 2");
     ASSERT_EQ(tag.GetComment("", "eng", comment), result::kOk);
-    EXPECT_EQ(comment.Encoding, 1);
-    EXPECT_EQ(comment.Text, "Hi");
+    EXPECT_EQ(comment.encoding, vornacle::id3v2::encoding::kUtf16);
+    EXPECT_EQ(comment.text, "Hi");
     ASSERT_EQ(tag.GetComment("iTunNORM", "", comment), result::kOk);
-    EXPECT_EQ(comment.Text, "x");
+    EXPECT_EQ(comment.text, "x");
     EXPECT_EQ(tag.GetComment("", "fra", comment), result::kFrameNotFound);
     EXPECT_EQ(tag.GetComment("other", "None", comment), result::kFrameNotFound);
 }
 
 TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
-    Tid3v2tag tag;
-    COMM comment{0, "ENG", "", "First"};
+    Tag tag;
+    Comment comment{0, "ENG", "", "First"};
     EXPECT_EQ(tag.SetComment(comment, "", "None"), result::kOk);
     EXPECT_EQ(tag.Frames().at(0).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
 
-    COMM wide{1, "fra", "d\xE9", "Caf\xE9"};
+    Comment wide{1, "fra", "d\xE9", "Caf\xE9"};
     EXPECT_EQ(tag.SetComment(wide, "", "None"), result::kOk) << "replaces the first comment";
     ASSERT_EQ(tag.Frames().size(), 1u);
-    COMM read;
+    Comment read;
     ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), result::kOk);
-    EXPECT_EQ(read.Encoding, 1);
-    EXPECT_EQ(read.Text, "Caf\xE9");
+    EXPECT_EQ(read.encoding, vornacle::id3v2::encoding::kUtf16);
+    EXPECT_EQ(read.text, "Caf\xE9");
 
-    EXPECT_EQ(tag.SetComment(COMM{4, "ENG", "", "x"}, "", "None"), result::kBadCommentEncoding);
-    EXPECT_EQ(tag.SetComment(COMM{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
-    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
+    EXPECT_EQ(tag.SetComment(Comment{4, "ENG", "", "x"}, "", "None"), result::kBadCommentEncoding);
+    EXPECT_EQ(tag.SetComment(Comment{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
+    EXPECT_EQ(tag.SetComment(Comment{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
         << "no match: appended";
     EXPECT_EQ(tag.Frames().size(), 2u);
-    EXPECT_EQ(tag.SetComment(COMM{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
+    EXPECT_EQ(tag.SetComment(Comment{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
     EXPECT_EQ(tag.Frames().size(), 1u);
 }
 

@@ -13,7 +13,7 @@
 namespace vornacle::id3v2::internal {
 
 struct IoFailure {
-    TResult code;
+    Result code;
 };
 
 class FileHandle {

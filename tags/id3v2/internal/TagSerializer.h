@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tags/id3v2/TFrameIndex.h"
+#include "tags/id3v2/FrameList.h"
 
 namespace vornacle::id3v2::internal {
 
@@ -18,7 +18,7 @@ struct FrameRegion {
 // Frames as held (their passes already applied). Version 3 under whole-tag
 // unsynchronisation unsynchronises the frame headers too; with `crc` set the
 // version 3 CRC is computed over the frames before unsynchronisation.
-FrameRegion SerializeFrames(const TFrameIndex& frames, std::uint8_t version, bool wholeTagUnsync,
+FrameRegion SerializeFrames(const FrameList& frames, std::uint8_t version, bool wholeTagUnsync,
                             bool crc);
 
 // Plain extended header. Version 3: size, flags, padding size, CRC when the CRC

@@ -1,6 +1,6 @@
 #pragma once
 
-// Tid3v2tag: one ID3v2.3/ID3v2.4 tag of an audio file held as a list of frames.
+// Tag: one ID3v2.3/ID3v2.4 tag of an audio file held as a list of frames.
 // It is loaded from a file, its text and comment frames are read and changed,
 // and it is written back into the file in place, moving the audio data when the
 // tag grows or shrinks. Every other frame is carried through unchanged.
@@ -23,53 +23,53 @@
 #include <string>
 #include <string_view>
 
-#include "tags/id3v2/COMM.h"
+#include "tags/id3v2/Comment.h"
 #include "tags/id3v2/FrameFlags.h"
+#include "tags/id3v2/FrameList.h"
 #include "tags/id3v2/ResultCodes.h"
-#include "tags/id3v2/TFrameIndex.h"
 #include "tags/id3v2/TextCodec.h"
 
 namespace vornacle::id3v2 {
 
-class Tid3v2tag {
+class Tag {
 public:
     using ProgressHandler = std::function<void(std::uint8_t progress, const std::string& status)>;
 
-    Tid3v2tag() = default;
+    Tag() = default;
 
     // Reads the tag that starts at byte `offset` of the file. Every load starts
     // from an empty frame list and forgets the previous file, so a failed load
     // can never hand one file's frames to a save into another. A file without a
     // tag gives 4096 and may then be saved (a new tag is written); a load that
     // failed otherwise makes SaveToFile refuse with 65024.
-    TResult LoadFromFile(const std::string& fileName, std::uint32_t offset);
+    Result LoadFromFile(const std::string& fileName, std::uint32_t offset);
 
     // Writes the tag into the file. fileName "=" means FileName(); version 255
     // keeps MajorVersion(), revision 255 keeps Revision(); a negative offset is
     // TagOffset() for "=" and 0 otherwise. The bytes behind the tag are kept
     // byte for byte; a failure before they move leaves the file untouched.
-    TResult SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
-                       std::uint8_t revision);
+    Result SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
+                      std::uint8_t revision);
 
     // Text of the first frame with this ID (4 characters, "T...", not "TXXX").
     // On 4 the text holds what came before the unrepresentable character.
-    TResult GetText(std::string_view frameId, std::string& text) const;
+    Result GetText(std::string_view frameId, std::string& text) const;
     // Replaces the first such frame's text (ISO-8859-1, encoding byte 0), or
     // appends a frame; an empty text deletes the frame (255).
-    TResult SetText(std::string_view frameId, std::string_view text);
+    Result SetText(std::string_view frameId, std::string_view text);
 
-    // First COMM frame whose description equals `description` and, when
+    // First comment frame whose description equals `description` and, when
     // `language` has exactly 3 characters, whose language equals it (any other
     // length, e.g. "None", matches every language).
-    TResult GetComment(std::string_view description, std::string_view language,
-                       COMM& comment) const;
+    Result GetComment(std::string_view description, std::string_view language,
+                      Comment& comment) const;
     // Replaces the matching comment with `comment` (its texts stored in its
-    // Encoding), or appends one; an empty comment.Text deletes the match (255).
-    TResult SetComment(const COMM& comment, std::string_view description,
-                       std::string_view language);
+    // Encoding), or appends one; an empty comment.text deletes the match (255).
+    Result SetComment(const Comment& comment, std::string_view description,
+                      std::string_view language);
 
-    TFrameIndex& Frames() { return frames_; }
-    const TFrameIndex& Frames() const { return frames_; }
+    FrameList& Frames() { return frames_; }
+    const FrameList& Frames() const { return frames_; }
 
     // Header fields of the loaded (or last saved) tag.
     std::uint8_t MajorVersion() const { return majorVersion_; }
@@ -89,7 +89,7 @@ public:
     void SetPaddingSize(std::uint32_t size) { paddingSize_ = size; }
 
     // Result of the last load (0 after a load that found no tag).
-    TResult LastResult() const { return lastResult_; }
+    Result LastResult() const { return lastResult_; }
     bool Modified() const { return modified_; }
     // The file could not be written when it was loaded.
     bool ReadOnlyFile() const { return readOnlyFile_; }
@@ -127,9 +127,9 @@ private:
 
     void ResetTagFields();
     void Report(std::uint8_t progress, const char* status);
-    // Index of the first COMM frame matching, or nothing; `why` gets 1, 2 or 9.
+    // Index of the first comment frame matching, or nothing; `why` gets 1, 2 or 9.
     std::optional<std::size_t> FindComment(std::string_view description, std::string_view language,
-                                           TResult& why) const;
+                                           Result& why) const;
 
     std::uint8_t majorVersion_ = 3;
     std::uint8_t revision_ = 0;
@@ -140,7 +140,7 @@ private:
     std::uint32_t extendedHeaderSize_ = 0;
     std::uint32_t crc_ = 0;
     std::uint8_t restrictions_ = 0;
-    TResult lastResult_ = 0;
+    Result lastResult_ = 0;
     bool modified_ = false;
     bool readOnlyFile_ = false;
     std::string fileName_;
@@ -148,7 +148,7 @@ private:
     bool complete_ = true;
     std::uint8_t progress_ = 0;
     std::string status_;
-    TFrameIndex frames_;
+    FrameList frames_;
     bool acceptRevisions_ = true;
     bool forceChanges_ = false;
     bool tidyFrames_ = true;

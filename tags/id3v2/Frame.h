@@ -12,9 +12,9 @@
 
 namespace vornacle::id3v2 {
 
-class TFrame {
+class Frame {
 public:
-    explicit TFrame(std::string id) : id_(std::move(id)) {}
+    explicit Frame(std::string id) : id_(std::move(id)) {}
 
     // Set by every operation that alters the frame.
     bool Changed() const { return changed_; }
@@ -35,11 +35,11 @@ public:
     const std::string& Id() const { return id_; }
 
     // What has actually been applied to Data.
-    TFrameFlags State() const { return state_; }
-    void SetState(TFrameFlags state);
+    FrameFlags State() const { return state_; }
+    void SetState(FrameFlags state);
     // What the next save should apply; writing it always marks the frame changed.
-    TFrameFlags Flags() const { return flags_; }
-    void SetFlags(TFrameFlags flags);
+    FrameFlags Flags() const { return flags_; }
+    void SetFlags(FrameFlags flags);
 
     // Data-length indicator: the body size before compression (and, in version
     // 4, before unsynchronisation); 0 when unknown.
@@ -61,8 +61,8 @@ private:
     std::uint32_t plainSize_ = 0;
     std::uint32_t headerLength_ = 0;
     std::string id_;
-    TFrameFlags state_ = 0;
-    TFrameFlags flags_ = 0;
+    FrameFlags state_ = 0;
+    FrameFlags flags_ = 0;
     std::uint32_t dataLength_ = 0;
     std::uint8_t encryptionMethod_ = 0;
     std::uint8_t groupId_ = 0;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tags/id3v2/TFrame.h"
+#include "tags/id3v2/Frame.h"
 
 namespace vornacle::id3v2 {
 
@@ -28,7 +28,7 @@ enum class TransformResult {
     kFailed,          // the work itself failed (corrupt compressed data, out of memory)
 };
 
-class TFrameIndex {
+class FrameList {
 public:
     std::size_t size() const { return frames_.size(); }
 
@@ -38,8 +38,8 @@ public:
     void remove(std::size_t index);
     void clear() { frames_.clear(); }
 
-    TFrame& at(std::size_t index);
-    const TFrame& at(std::size_t index) const;
+    Frame& at(std::size_t index);
+    const Frame& at(std::size_t index) const;
 
     // Index of the first frame with this ID (upper case) after index `after`,
     // or from the first frame when `after` is empty; nothing when there is none.
@@ -63,7 +63,7 @@ public:
     static bool isValidId(std::string_view id);
 
 private:
-    std::vector<TFrame> frames_;
+    std::vector<Frame> frames_;
 };
 
 }  // namespace vornacle::id3v2

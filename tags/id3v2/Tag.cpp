@@ -1,4 +1,4 @@
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 #include "tags/id3v2/internal/PlainBody.h"
 
@@ -7,7 +7,7 @@ namespace vornacle::id3v2 {
 namespace {
 
 bool IsTextFrameId(std::string_view id) {
-    return TFrameIndex::isValidId(id) && (id[0] == 'T' || id[0] == 't') &&
+    return FrameList::isValidId(id) && (id[0] == 'T' || id[0] == 't') &&
            !(id.size() == 4 && (id.substr(1) == "XXX" || id.substr(1) == "xxx"));
 }
 
@@ -20,7 +20,7 @@ std::vector<std::uint8_t> TextBody(std::string_view text) {
 }
 
 // A fresh body replaces whatever was applied before; its size is new too.
-void ReplaceBody(TFrame& frame, std::vector<std::uint8_t> body) {
+void ReplaceBody(Frame& frame, std::vector<std::uint8_t> body) {
     frame.SetData(std::move(body));
     frame.SetState(0);
     frame.SetDataLength(0);
@@ -28,40 +28,40 @@ void ReplaceBody(TFrame& frame, std::vector<std::uint8_t> body) {
 }
 
 struct CommentHead {
-    TResult result = result::kOk;
+    Result result = result::kOk;
     std::string description;
     std::size_t textStart = 0;
 };
 
-// Decodes the description of a plain COMM body and finds where its text starts.
+// Decodes the description of a plain comment body and finds where its text starts.
 CommentHead ReadCommentHead(const std::vector<std::uint8_t>& body) {
     CommentHead head;
-    const TDecodedText description = DecodeText(body, 4, body[0], false);
-    head.result = description.Result;
-    head.description = description.Text;
+    const DecodedText description = DecodeText(body, 4, body[0], false);
+    head.result = description.result;
+    head.description = description.text;
     if (!head.description.empty() && head.description.back() == '\0') head.description.pop_back();
-    head.textStart = 4 + description.Consumed;
+    head.textStart = 4 + description.consumed;
     return head;
 }
 
 }  // namespace
 
-void Tid3v2tag::SetFlags(std::uint8_t flags) {
+void Tag::SetFlags(std::uint8_t flags) {
     if (flags != flags_) modified_ = true;
     flags_ = flags;
 }
 
-void Tid3v2tag::SetExtendedFlags(std::uint8_t flags) {
+void Tag::SetExtendedFlags(std::uint8_t flags) {
     if (flags != extendedFlags_) modified_ = true;
     extendedFlags_ = flags;
 }
 
-void Tid3v2tag::SetRestrictions(std::uint8_t restrictions) {
+void Tag::SetRestrictions(std::uint8_t restrictions) {
     if (restrictions != restrictions_) modified_ = true;
     restrictions_ = restrictions;
 }
 
-void Tid3v2tag::ResetTagFields() {
+void Tag::ResetTagFields() {
     tagSize_ = 0;
     flags_ = 0;
     extendedFlags_ = 0;
@@ -74,26 +74,26 @@ void Tid3v2tag::ResetTagFields() {
     frames_.clear();
 }
 
-void Tid3v2tag::Report(std::uint8_t progress, const char* status) {
+void Tag::Report(std::uint8_t progress, const char* status) {
     progress_ = progress;
     if (status_ != status) status_ = status;
     if (progressHandler_) progressHandler_(progress_, status_);
 }
 
-TResult Tid3v2tag::GetText(std::string_view frameId, std::string& text) const {
+Result Tag::GetText(std::string_view frameId, std::string& text) const {
     text.clear();
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
     const std::optional<std::size_t> index = frames_.find(frameId);
     if (!index) return result::kFrameNotFound;
     std::vector<std::uint8_t> body;
-    const TResult bodyResult = internal::PlainBody(frames_.at(*index), body);
+    const Result bodyResult = internal::PlainBody(frames_.at(*index), body);
     if (bodyResult != result::kOk) return bodyResult;
-    TDecodedText decoded = DecodeText(body, 1, body[0], false);
-    text = std::move(decoded.Text);
-    return decoded.Result;
+    DecodedText decoded = DecodeText(body, 1, body[0], false);
+    text = std::move(decoded.text);
+    return decoded.result;
 }
 
-TResult Tid3v2tag::SetText(std::string_view frameId, std::string_view text) {
+Result Tag::SetText(std::string_view frameId, std::string_view text) {
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
     std::optional<std::size_t> index = frames_.find(frameId);
     if (index && text.empty()) {
@@ -106,13 +106,13 @@ TResult Tid3v2tag::SetText(std::string_view frameId, std::string_view text) {
     return result::kOk;
 }
 
-std::optional<std::size_t> Tid3v2tag::FindComment(std::string_view description,
-                                                  std::string_view language, TResult& why) const {
+std::optional<std::size_t> Tag::FindComment(std::string_view description, std::string_view language,
+                                            Result& why) const {
     why = result::kFrameNotFound;
     std::vector<std::uint8_t> body;
     for (std::optional<std::size_t> index = frames_.find("COMM"); index;
          index = frames_.find("COMM", index)) {
-        const TResult bodyResult = internal::PlainBody(frames_.at(*index), body);
+        const Result bodyResult = internal::PlainBody(frames_.at(*index), body);
         if (bodyResult != result::kOk) {
             why = bodyResult;  // an encrypted or empty comment cannot match; look further
             continue;
@@ -129,43 +129,43 @@ std::optional<std::size_t> Tid3v2tag::FindComment(std::string_view description,
     return std::nullopt;
 }
 
-TResult Tid3v2tag::GetComment(std::string_view description, std::string_view language,
-                              COMM& comment) const {
-    TResult why = result::kOk;
+Result Tag::GetComment(std::string_view description, std::string_view language,
+                       Comment& comment) const {
+    Result why = result::kOk;
     const std::optional<std::size_t> index = FindComment(description, language, why);
     if (!index) return why;
     std::vector<std::uint8_t> body;
     internal::PlainBody(frames_.at(*index), body);
     const CommentHead head = ReadCommentHead(body);
-    comment.Encoding = body[0];
-    comment.Language.assign(reinterpret_cast<const char*>(body.data()) + 1, 3);
-    comment.Description = head.description;
-    comment.Text.clear();
+    comment.encoding = body[0];
+    comment.language.assign(reinterpret_cast<const char*>(body.data()) + 1, 3);
+    comment.description = head.description;
+    comment.text.clear();
     if (head.textStart >= body.size()) return result::kOk;  // comment without text
-    TDecodedText text = DecodeText(body, head.textStart, body[0], true);
-    comment.Text = std::move(text.Text);
-    return text.Result;
+    DecodedText text = DecodeText(body, head.textStart, body[0], true);
+    comment.text = std::move(text.text);
+    return text.result;
 }
 
-TResult Tid3v2tag::SetComment(const COMM& comment, std::string_view description,
-                              std::string_view language) {
-    TResult why = result::kOk;
+Result Tag::SetComment(const Comment& comment, std::string_view description,
+                       std::string_view language) {
+    Result why = result::kOk;
     std::optional<std::size_t> index = FindComment(description, language, why);
-    if (index && comment.Text.empty()) {
+    if (index && comment.text.empty()) {
         frames_.remove(*index);
         return result::kFrameDeleted;
     }
-    if (comment.Text.empty()) return result::kOk;
-    if (comment.Encoding >= 4) return result::kBadCommentEncoding;
-    std::vector<std::uint8_t> body{comment.Encoding};
+    if (comment.text.empty()) return result::kOk;
+    if (comment.encoding >= 4) return result::kBadCommentEncoding;
+    std::vector<std::uint8_t> body{comment.encoding};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto c =
-            i < comment.Language.size() ? static_cast<std::uint8_t>(comment.Language[i]) : 0;
+            i < comment.language.size() ? static_cast<std::uint8_t>(comment.language[i]) : 0;
         if (c < 32) return result::kBadLanguage;
         body.push_back(c);
     }
-    const auto desc = EncodeText(comment.Description, comment.Encoding, true);
-    const auto text = EncodeText(comment.Text, comment.Encoding, false);
+    const auto desc = EncodeText(comment.description, comment.encoding, true);
+    const auto text = EncodeText(comment.text, comment.encoding, false);
     body.insert(body.end(), desc.begin(), desc.end());
     body.insert(body.end(), text.begin(), text.end());
     if (!index) index = frames_.add("COMM");

@@ -1,4 +1,4 @@
-#include "tags/id3v2/TFrameIndex.h"
+#include "tags/id3v2/FrameList.h"
 
 #include <limits>
 #include <new>
@@ -21,7 +21,7 @@ std::string UpperId(std::string_view id) {
 
 }  // namespace
 
-bool TFrameIndex::isValidId(std::string_view id) {
+bool FrameList::isValidId(std::string_view id) {
     if (id.size() != 4) return false;
     for (const char raw : id) {
         const char c = UpperAscii(raw);
@@ -30,29 +30,29 @@ bool TFrameIndex::isValidId(std::string_view id) {
     return true;
 }
 
-std::optional<std::size_t> TFrameIndex::add(std::string_view id) {
+std::optional<std::size_t> FrameList::add(std::string_view id) {
     if (!isValidId(id)) return std::nullopt;
     frames_.emplace_back(UpperId(id));
     return frames_.size() - 1;
 }
 
-void TFrameIndex::remove(std::size_t index) {
+void FrameList::remove(std::size_t index) {
     at(index);  // range check
     frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-TFrame& TFrameIndex::at(std::size_t index) {
+Frame& FrameList::at(std::size_t index) {
     if (index >= frames_.size()) throw std::out_of_range("Array range out of bounds.");
     return frames_[index];
 }
 
-const TFrame& TFrameIndex::at(std::size_t index) const {
+const Frame& FrameList::at(std::size_t index) const {
     if (index >= frames_.size()) throw std::out_of_range("Array range out of bounds.");
     return frames_[index];
 }
 
-std::optional<std::size_t> TFrameIndex::find(std::string_view id,
-                                             std::optional<std::size_t> after) const {
+std::optional<std::size_t> FrameList::find(std::string_view id,
+                                           std::optional<std::size_t> after) const {
     const std::string upper = UpperId(id);
     for (std::size_t i = after ? *after + 1 : 0; i < frames_.size(); ++i) {
         if (frames_[i].Id() == upper) return i;
@@ -60,9 +60,9 @@ std::optional<std::size_t> TFrameIndex::find(std::string_view id,
     return std::nullopt;
 }
 
-TransformResult TFrameIndex::compress(std::size_t index, std::uint8_t levelIndex) {
-    TFrame& frame = at(index);
-    const TFrameFlags state = frame.State();
+TransformResult FrameList::compress(std::size_t index, std::uint8_t levelIndex) {
+    Frame& frame = at(index);
+    const FrameFlags state = frame.State();
     if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (state & frameflag::kCompression) return TransformResult::kNothingToDo;
@@ -80,9 +80,9 @@ TransformResult TFrameIndex::compress(std::size_t index, std::uint8_t levelIndex
     return TransformResult::kDone;
 }
 
-TransformResult TFrameIndex::decompress(std::size_t index) {
-    TFrame& frame = at(index);
-    const TFrameFlags state = frame.State();
+TransformResult FrameList::decompress(std::size_t index) {
+    Frame& frame = at(index);
+    const FrameFlags state = frame.State();
     if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (!(state & frameflag::kCompression)) return TransformResult::kNothingToDo;
@@ -105,9 +105,9 @@ TransformResult TFrameIndex::decompress(std::size_t index) {
     return TransformResult::kDone;
 }
 
-TransformResult TFrameIndex::unsynchronise(std::size_t index) {
-    TFrame& frame = at(index);
-    const TFrameFlags state = frame.State();
+TransformResult FrameList::unsynchronise(std::size_t index) {
+    Frame& frame = at(index);
+    const FrameFlags state = frame.State();
     if (state & frameflag::kUnsync) return TransformResult::kNothingToDo;
     try {
         const auto plainSize = static_cast<std::uint32_t>(frame.Data().size());
@@ -125,9 +125,9 @@ TransformResult TFrameIndex::unsynchronise(std::size_t index) {
     return TransformResult::kDone;
 }
 
-TransformResult TFrameIndex::resynchronise(std::size_t index) {
-    TFrame& frame = at(index);
-    const TFrameFlags state = frame.State();
+TransformResult FrameList::resynchronise(std::size_t index) {
+    Frame& frame = at(index);
+    const FrameFlags state = frame.State();
     if (!(state & frameflag::kUnsync)) return TransformResult::kNothingToDo;
     std::vector<std::uint8_t> data = frame.Data();
     internal::Resync(data);

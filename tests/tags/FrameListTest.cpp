@@ -6,17 +6,17 @@
 #include <stdexcept>
 
 #include "TagFixtures.h"
-#include "tags/id3v2/TFrameIndex.h"
+#include "tags/id3v2/FrameList.h"
 
 namespace {
 
 using tagtest::Bytes;
-using vornacle::id3v2::TFrameIndex;
+using vornacle::id3v2::FrameList;
 using vornacle::id3v2::TransformResult;
 namespace ff = vornacle::id3v2::frameflag;
 
-TEST(FrameIndex, AddFrameAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
-    TFrameIndex frames;
+TEST(FrameList, AddAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
+    FrameList frames;
     EXPECT_EQ(frames.add("tit2"), 0u);
     EXPECT_EQ(frames.at(0).Id(), "TIT2");
     EXPECT_EQ(frames.add("TP 1"), std::nullopt);
@@ -27,8 +27,8 @@ TEST(FrameIndex, AddFrameAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
     EXPECT_EQ(frames.size(), 2u);
 }
 
-TEST(FrameIndex, IndexOutsideTheListIsARangeError) {
-    TFrameIndex frames;
+TEST(FrameList, IndexOutsideTheListIsARangeError) {
+    FrameList frames;
     frames.add("TIT2");
     // Just before the first (0 - 1 wraps around) and just after the last.
     const std::size_t beforeFirst = std::size_t{0} - 1;
@@ -43,8 +43,8 @@ TEST(FrameIndex, IndexOutsideTheListIsARangeError) {
     EXPECT_THROW(frames.remove(beforeFirst), std::out_of_range);
 }
 
-TEST(FrameIndex, DeleteFrameClosesTheGap) {
-    TFrameIndex frames;
+TEST(FrameList, RemoveClosesTheGap) {
+    FrameList frames;
     frames.add("AAAA");
     frames.add("BBBB");
     frames.add("CCCC");
@@ -55,8 +55,8 @@ TEST(FrameIndex, DeleteFrameClosesTheGap) {
     EXPECT_EQ(frames.find("BBBB"), std::nullopt);
 }
 
-TEST(FrameIndex, SettersMarkTheFrameChanged) {
-    TFrameIndex frames;
+TEST(FrameList, SettersMarkTheFrameChanged) {
+    FrameList frames;
     auto& frame = frames.at(*frames.add("TIT2"));
     frame.SetGroupId(0);
     EXPECT_FALSE(frame.Changed()) << "same group id";
@@ -75,8 +75,8 @@ struct UnsyncCase {
 
 class UnsyncTable : public testing::TestWithParam<UnsyncCase> {};
 
-TEST_P(UnsyncTable, UnsyncInsertsZerosAndResyncRemovesExactlyThose) {
-    TFrameIndex frames;
+TEST_P(UnsyncTable, UnsynchroniseInsertsZerosAndResynchroniseRemovesExactlyThose) {
+    FrameList frames;
     const std::size_t i = *frames.add("PRIV");
     frames.at(i).SetData(GetParam().plain);
     ASSERT_EQ(frames.unsynchronise(i), TransformResult::kDone);
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnsyncCase{"Empty", {}, {}}),
     [](const testing::TestParamInfo<UnsyncCase>& info) { return std::string(info.param.name); });
 
-TEST(FrameIndex, CompressAndDecompressRoundTripAndRecordTheSize) {
-    TFrameIndex frames;
+TEST(FrameList, CompressAndDecompressRoundTripAndRecordTheSize) {
+    FrameList frames;
     const std::size_t i = *frames.add("TXXX");
     Bytes body(5000, 'x');
     frames.at(i).SetData(body);
@@ -116,8 +116,8 @@ TEST(FrameIndex, CompressAndDecompressRoundTripAndRecordTheSize) {
     EXPECT_EQ(frames.decompress(i), TransformResult::kNothingToDo) << "not compressed";
 }
 
-TEST(FrameIndex, TransformsRefuseBodiesInTheWrongState) {
-    TFrameIndex frames;
+TEST(FrameList, TransformsRefuseBodiesInTheWrongState) {
+    FrameList frames;
     const std::size_t i = *frames.add("TXXX");
     frames.at(i).SetData({1, 2, 3});
     frames.at(i).SetState(ff::kUnsync);
@@ -134,8 +134,8 @@ TEST(FrameIndex, TransformsRefuseBodiesInTheWrongState) {
     EXPECT_EQ(frames.at(i).Data(), (Bytes{1, 2, 3}));
 }
 
-TEST(FrameIndex, DecompressChecksTheDataLengthIndicator) {
-    TFrameIndex frames;
+TEST(FrameList, DecompressChecksTheDataLengthIndicator) {
+    FrameList frames;
     const std::size_t i = *frames.add("TXXX");
     frames.at(i).SetData(Bytes(100, 'a'));
     ASSERT_EQ(frames.compress(i, 3), TransformResult::kDone);
