@@ -57,8 +57,7 @@ void Tid32::clearFields() {
 void Tid32::ReadTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
-    const vornacle::id3v2::Result result =
-        tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
+    const vornacle::id3v2::Result result = tag_.load(std::string(path.constData(), path.size()));
     if (vornacle::id3v2::result::IsError(result)) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
         if (!info.suffix().isEmpty()) {

@@ -1,7 +1,7 @@
 // Times the tag library's operations on a prepared file and prints one line of
 // milliseconds per run; run_bench.py prepares the files and the comparisons.
 //
-//   id3v2_bench load FILE RUNS    LoadFromFile
+//   id3v2_bench load FILE RUNS    load
 //   id3v2_bench fit FILE RUNS     load, change the title within the padding, save
 //   id3v2_bench grow FILE TEXTLEN load, add an album text of TEXTLEN bytes, save (once)
 //
@@ -36,7 +36,7 @@ int Load(const std::string& file, int runs) {
     for (int i = 0; i < runs; ++i) {
         vornacle::id3v2::Tag tag;
         const auto start = Clock::now();
-        const auto code = tag.LoadFromFile(file, 0);
+        const auto code = tag.load(file);
         const auto end = Clock::now();
         if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
         std::printf("load %.4f 0 no\n", Ms(end - start));
@@ -49,12 +49,12 @@ int Change(const std::string& file, const char* name, const char* id, const std:
     vornacle::id3v2::Tag tag;
     const long long sizeBefore = FileSize(file);
     const auto start = Clock::now();
-    auto code = tag.LoadFromFile(file, 0);
+    auto code = tag.load(file);
     if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
     const std::uint32_t oldTag = tag.TagSize();
     tag.SetText(id, text);
     const auto saveStart = Clock::now();
-    code = tag.SaveToFile("=", 255, -1, 255);
+    code = tag.save();
     const auto end = Clock::now();
     if (vornacle::id3v2::result::IsError(code)) return Fail("save", code);
     const bool moved = tag.TagSize() != oldTag || FileSize(file) != sizeBefore;

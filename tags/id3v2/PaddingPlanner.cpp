@@ -12,8 +12,8 @@ std::uint64_t AlignedPadding(const PaddingRequest& r) {
 }
 
 std::uint64_t PlanPadding(const PaddingRequest& r) {
-    if (r.mode == 0) return r.current;
-    if (r.mode == 2 || r.newTagSize > r.oldTagSize) return AlignedPadding(r);
+    if (r.mode == PaddingMode::kKeep) return r.current;
+    if (r.mode == PaddingMode::kAlign || r.newTagSize > r.oldTagSize) return AlignedPadding(r);
     const std::uint64_t slack = r.oldTagSize - r.newTagSize;
     return slack > r.limit ? AlignedPadding(r) : slack;
 }

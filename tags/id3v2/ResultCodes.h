@@ -27,7 +27,7 @@ inline constexpr Result kControlCharacter = 8;    // invalid control character i
 inline constexpr Result kEncrypted = 9;
 inline constexpr Result kFrameDeleted = 255;  // new text was empty
 
-// Warning bits of LoadFromFile / SaveToFile (low byte, combinable).
+// Warning bits of a load or save (low byte, combinable).
 inline constexpr Result kWarnPaddingMismatch = 4;  // v3 extended header padding differs
 inline constexpr Result kWarnForcedChange = 8;     // ForceChanges dropped or changed a request
 inline constexpr Result kWarnRevision = 16;        // non-zero revision accepted

@@ -26,10 +26,24 @@
 #include "tags/id3v2/Comment.h"
 #include "tags/id3v2/FrameFlags.h"
 #include "tags/id3v2/FrameList.h"
+#include "tags/id3v2/PaddingMode.h"
 #include "tags/id3v2/ResultCodes.h"
 #include "tags/id3v2/TextCodec.h"
 
 namespace vornacle::id3v2 {
+
+// Where and how Tag::saveAs writes the tag. An empty field keeps what the tag
+// holds.
+struct SaveOptions {
+    // Major version of the written tag, 3 or 4; empty: the tag's majorVersion().
+    std::optional<std::uint8_t> majorVersion = std::nullopt;
+    // Revision of the written tag; only 0 can be written. Empty: the tag's
+    // revision(), so a tag loaded with another revision must be given 0.
+    std::optional<std::uint8_t> revision = std::nullopt;
+    // Byte of the file where the tag starts. Empty: the tag's tagOffset() when
+    // writing to the loaded file (the same fileName()), 0 for any other file.
+    std::optional<std::uint64_t> offset = std::nullopt;
+};
 
 class Tag {
 public:
@@ -40,16 +54,18 @@ public:
     // Reads the tag that starts at byte `offset` of the file. Every load starts
     // from an empty frame list and forgets the previous file, so a failed load
     // can never hand one file's frames to a save into another. A file without a
-    // tag gives 4096 and may then be saved (a new tag is written); a load that
-    // failed otherwise makes SaveToFile refuse with 65024.
-    Result LoadFromFile(const std::string& fileName, std::uint32_t offset);
+    // tag gives result::kNoTag and may then be saved (a new tag is written); a
+    // load that failed otherwise makes save and saveAs refuse with
+    // result::kCorruptTag.
+    Result load(const std::string& fileName, std::uint32_t offset = 0);
 
-    // Writes the tag into the file. fileName "=" means FileName(); version 255
-    // keeps MajorVersion(), revision 255 keeps Revision(); a negative offset is
-    // TagOffset() for "=" and 0 otherwise. The bytes behind the tag are kept
-    // byte for byte; a failure before they move leaves the file untouched.
-    Result SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
-                      std::uint8_t revision);
+    // Writes the tag back into the loaded file, with the tag's own version,
+    // revision and offset: saveAs with the loaded file's name and no options.
+    Result save();
+    // Writes the tag into `fileName` as `options` say. The bytes behind the tag
+    // are kept byte for byte; a failure before they move leaves the file
+    // untouched.
+    Result saveAs(const std::string& fileName, const SaveOptions& options = {});
 
     // Text of the first frame with this ID (4 characters, "T...", not "TXXX").
     // On 4 the text holds what came before the unrepresentable character.
@@ -112,10 +128,9 @@ public:
     // 0 store, 1 fastest, 2 zlib default, 3 best.
     std::uint8_t CompressionLevel() const { return compressionLevel_; }
     void SetCompressionLevel(std::uint8_t level) { compressionLevel_ = level < 4 ? level : 3; }
-    // 0 keep PaddingSize, 1 reuse the old space (aligning when it grows or when
-    // more than PaddingLimit bytes would be left), 2 always align.
-    std::uint8_t PaddingMode() const { return paddingMode_; }
-    void SetPaddingMode(std::uint8_t mode) { paddingMode_ = mode; }
+    // See PaddingMode.h.
+    PaddingMode paddingMode() const { return paddingMode_; }
+    void setPaddingMode(PaddingMode mode) { paddingMode_ = mode; }
     std::uint32_t PaddingBlock() const { return paddingBlock_; }
     void SetPaddingBlock(std::uint32_t block) { paddingBlock_ = block ? block : 1; }
     std::uint32_t PaddingLimit() const { return paddingLimit_; }
@@ -153,7 +168,7 @@ private:
     bool forceChanges_ = false;
     bool tidyFrames_ = true;
     std::uint8_t compressionLevel_ = 2;
-    std::uint8_t paddingMode_ = 1;
+    PaddingMode paddingMode_ = PaddingMode::kReuse;
     std::uint32_t paddingBlock_ = 4096;
     std::uint32_t paddingLimit_ = 4096;
     ProgressHandler progressHandler_;

@@ -254,7 +254,7 @@ void TagLoader::ReportProgress(const ReadWindow& window) {
                 "Loading tag");
 }
 
-Result Tag::LoadFromFile(const std::string& fileName, std::uint32_t offset) {
+Result Tag::load(const std::string& fileName, std::uint32_t offset) {
     // Every load starts afresh: the frames and header fields of another file
     // must never reach a save into this one. The version of the last tag stays,
     // so that a file without a tag is given that version when saved.

@@ -177,29 +177,27 @@ void TagSaver::Commit(const TagLayout& layout) {
     for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).SetChanged(false);
 }
 
-Result Tag::SaveToFile(const std::string& fileName, std::uint8_t version, std::int64_t offset,
-                       std::uint8_t revision) {
-    const bool sameFile = fileName == "=";
-    const std::string target = sameFile ? fileName_ : fileName;
+Result Tag::save() { return saveAs(fileName_); }
+
+Result Tag::saveAs(const std::string& fileName, const SaveOptions& options) {
     if (result::IsError(lastResult_)) return result::kCorruptTag;
-    if (!internal::FileExists(target)) return result::kOpenError;
-    if (internal::IsReadOnlyFile(target)) return result::kReadOnly;
-    const std::uint8_t useVersion = version == 255 ? majorVersion_ : version;
-    const std::uint8_t useRevision = revision == 255 ? revision_ : revision;
-    if (useVersion != 3 && useVersion != 4) return result::kUnsupportedVersion;
-    if (useRevision != 0) return result::kBadRevision;
-    const std::uint64_t useOffset =
-        offset >= 0 ? static_cast<std::uint64_t>(offset) : (sameFile ? tagOffset_ : 0);
+    if (!internal::FileExists(fileName)) return result::kOpenError;
+    if (internal::IsReadOnlyFile(fileName)) return result::kReadOnly;
+    const std::uint8_t version = options.majorVersion.value_or(majorVersion_);
+    const std::uint8_t revision = options.revision.value_or(revision_);
+    if (version != 3 && version != 4) return result::kUnsupportedVersion;
+    if (revision != 0) return result::kBadRevision;
+    const std::uint64_t offset = options.offset.value_or(fileName == fileName_ ? tagOffset_ : 0);
     internal::FileHandle file;
-    if (!file.OpenForWriting(target)) return result::kOpenError;
+    if (!file.OpenForWriting(fileName)) return result::kOpenError;
     Result code;
     try {
-        code = TagSaver(*this, file, useVersion, useOffset).Save();
+        code = TagSaver(*this, file, version, offset).Save();
     } catch (const internal::IoFailure& failure) {
         code = failure.code;
     }
     if (!result::IsError(code)) {
-        fileName_ = target;
+        fileName_ = fileName;
         lastResult_ = code;
         modified_ = false;
         Report(100, "Save Complete");

@@ -44,7 +44,7 @@ void PrintTexts(const id3v2::Tag& tag, std::ostream& out) {
 
 int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
     id3v2::Tag tag;
-    const id3v2::Result code = tag.LoadFromFile(file, 0);
+    const id3v2::Result code = tag.load(file);
     out << "result " << code << '\n';
     out << "version 2." << unsigned{tag.MajorVersion()} << '.' << unsigned{tag.Revision()} << '\n';
     out << "size " << tag.TagSize() << '\n';
@@ -62,7 +62,7 @@ int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
 int Set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
         std::ostream& err) {
     id3v2::Tag tag;
-    tag.LoadFromFile(file, 0);
+    tag.load(file);
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         std::string text;
@@ -88,7 +88,7 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
             return kUsage;
         }
     }
-    const id3v2::Result code = tag.SaveToFile("=", 255, -1, 255);
+    const id3v2::Result code = tag.save();
     out << "result " << code << '\n';
     return id3v2::result::IsError(code) ? kFailed : 0;
 }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MemoryFile file;
     file.Fill(data, size);
     vornacle::id3v2::Tag tag;
-    const vornacle::id3v2::Result loaded = tag.LoadFromFile(file.Path(), 0);
+    const vornacle::id3v2::Result loaded = tag.load(file.Path());
     std::string text;
     for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
     vornacle::id3v2::Comment comment;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1 && (data[1] & 2))
         tag.SetExtendedFlags(tag.ExtendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
-    const vornacle::id3v2::Result saved = tag.SaveToFile("=", 255, -1, 255);
+    const vornacle::id3v2::Result saved = tag.save();
     if (result::IsError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         abort();
     }
     vornacle::id3v2::Tag reloaded;
-    const vornacle::id3v2::Result again = reloaded.LoadFromFile(file.Path(), 0);
+    const vornacle::id3v2::Result again = reloaded.load(file.Path());
     if (result::IsError(again)) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();

@@ -32,7 +32,7 @@ TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
     Tag tag;
-    EXPECT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), GetParam().result);
+    EXPECT_EQ(tag.load(dir.File("t.mp3")), GetParam().result);
     EXPECT_EQ(tag.Frames().size(), GetParam().frames);
     EXPECT_EQ(tag.PaddingSize(), GetParam().padding);
     EXPECT_TRUE(tag.Complete());
@@ -99,22 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
     TempDir dir;
     Tag tag;
-    EXPECT_EQ(tag.LoadFromFile(dir.File("missing.mp3"), 0), result::kOpenError);
+    EXPECT_EQ(tag.load(dir.File("missing.mp3")), result::kOpenError);
     WriteFile(dir.File("short.mp3"), TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
+    EXPECT_EQ(tag.load(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
     const Bytes whole = TagBytes(3, 0, Concat({kTitleV3, Zeros(100)}));
     WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("cut.mp3"), 0), result::kFileTooShort);
+    EXPECT_EQ(tag.load(dir.File("cut.mp3")), result::kFileTooShort);
     tag.SetAcceptRevisions(false);
     WriteFile(dir.File("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("rev.mp3"), 0), result::kUnsupportedVersion);
+    EXPECT_EQ(tag.load(dir.File("rev.mp3")), result::kUnsupportedVersion);
 }
 
 TEST(Load, ReadsTheTagAtAnOffset) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 300), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3"), 300), result::kOk);
     EXPECT_EQ(tag.TagOffset(), 300u);
     std::string title;
     EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
@@ -129,7 +129,7 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
                               BigEndian(0xCAFEBABE)});  // CRC-32
     WriteFile(dir.File("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kExtendedHeader);
     EXPECT_EQ(tag.ExtendedFlags(), extflag::kCrc);
     EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
@@ -147,7 +147,7 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
                               {1, 0x9A}});                        // restrictions
     WriteFile(dir.File("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     EXPECT_EQ(tag.ExtendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
     EXPECT_EQ(tag.Restrictions(), 0x9A);
@@ -165,7 +165,7 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
     });
     WriteFile(dir.File("t.mp3"), TagBytes(3, 0, frames));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     const auto& title = tag.Frames().at(0);
     EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
     EXPECT_EQ(title.State(), title.Flags());
@@ -189,7 +189,7 @@ TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
         dir.File("t.mp3"),
         TagBytes(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     const auto& frame = tag.Frames().at(0);
     EXPECT_EQ(frame.GroupId(), 0x11);
     EXPECT_EQ(frame.EncryptionMethod(), 0x22);
@@ -214,7 +214,7 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     WriteFile(dir.File("t.mp3"),
               TagBytes(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     ASSERT_EQ(tag.Frames().size(), 2u);
     EXPECT_EQ(tag.Frames().at(0).Data(), plain);
     EXPECT_EQ(tag.Frames().at(0).State(), 0);
@@ -235,7 +235,7 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
                                                   // No frame flag: the header's covers it.
                                                   FrameV4("PRIV", once, 0, 0x00)})));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     for (std::size_t i : {0u, 1u}) {
         auto& frame = tag.Frames().at(i);
         EXPECT_TRUE(frame.State() & ff::kUnsync);
@@ -252,25 +252,25 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     WriteFile(dir.File("plain.mp3"), AudioData(5000));
     WriteFile(dir.File("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), result::kOk);
+    ASSERT_EQ(tag.load(dir.File("tagged.mp3")), result::kOk);
     ASSERT_EQ(tag.Frames().size(), 2u);
 
-    EXPECT_EQ(tag.LoadFromFile(dir.File("plain.mp3"), 0), result::kNoTag);
+    EXPECT_EQ(tag.load(dir.File("plain.mp3")), result::kNoTag);
     EXPECT_EQ(tag.Frames().size(), 0u) << "the other file's frames must not stay";
     EXPECT_EQ(tag.FileName(), dir.File("plain.mp3"));
     EXPECT_EQ(tag.MajorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
     ASSERT_EQ(tag.SetText("TIT2", "New"), result::kOk);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     Tag check;
-    ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), result::kOk);
+    ASSERT_EQ(check.load(dir.File("plain.mp3")), result::kOk);
     EXPECT_EQ(check.Frames().size(), 1u);
 
     const Bytes v22 = ReadFile(dir.File("v22.mp3"));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("v22.mp3"), 0), result::kUnsupportedVersion);
+    EXPECT_EQ(tag.load(dir.File("v22.mp3")), result::kUnsupportedVersion);
     EXPECT_EQ(tag.Frames().size(), 0u);
     tag.SetText("TIT2", "x");
-    EXPECT_TRUE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));
+    EXPECT_TRUE(result::IsError(tag.save()));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
 }
 

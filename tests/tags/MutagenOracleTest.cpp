@@ -63,7 +63,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
         SCOPED_TRACE("version " + std::to_string(version) + " padding " + std::to_string(padding));
         const auto expected = MutagenWrites(version, padding);
         Tag tag;
-        ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
+        ASSERT_EQ(tag.load(path_), result::kOk);
         EXPECT_EQ(tag.MajorVersion(), version);
         EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
         EXPECT_EQ(tag.Frames().size(), 33u);
@@ -132,9 +132,9 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
             SCOPED_TRACE(std::string(change.name) + " version " + std::to_string(version));
             const auto written = MutagenWrites(version, 100);
             Tag tag;
-            ASSERT_EQ(tag.LoadFromFile(path_, 0), result::kOk);
+            ASSERT_EQ(tag.load(path_), result::kOk);
             change.apply(tag);
-            ASSERT_FALSE(result::IsError(tag.SaveToFile("=", 255, -1, 255)));
+            ASSERT_FALSE(result::IsError(tag.save()));
             EXPECT_TRUE(AudioIntact(tag));
             const auto read = MutagenReads();
             EXPECT_TRUE(Contains(read, "version 2." + std::to_string(version) + ".0"));

@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <optional>
 
 #include "TagFixtures.h"
 #include "tags/id3v2/Tag.h"
@@ -34,7 +35,7 @@ struct TaggedFile {
     ::testing::AssertionResult AudioIntact() const {
         const Bytes now = ReadFile(path);
         Tag probe;
-        probe.LoadFromFile(path, 0);
+        probe.load(path);
         const std::size_t tagEnd = probe.TagSize() + 10;
         if (now.size() != tagEnd + audio.size()) {
             return ::testing::AssertionFailure() << "file is " << now.size() << " bytes, tag "
@@ -50,7 +51,7 @@ struct TaggedFile {
 
 std::string TextOf(const std::string& path, const char* id) {
     Tag tag;
-    tag.LoadFromFile(path, 0);
+    tag.load(path);
     std::string text;
     tag.GetText(id, text);
     return text;
@@ -59,13 +60,13 @@ std::string TextOf(const std::string& path, const char* id) {
 TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
     TaggedFile file(TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.load(file.path), result::kOk);
     ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), result::kOk);
     std::vector<std::string> statuses;
     tag.SetProgressHandler([&](std::uint8_t, const std::string& status) {
         if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
     });
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(ReadFile(file.path).size() % 4096, 0u);
     EXPECT_EQ(TextOf(file.path, "TALB"), std::string(5000, 'a'));
@@ -80,9 +81,9 @@ TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
     TaggedFile file(TagBytes(4, 0, Concat({kTitleV4, Zeros(2000)})), 50001);
     const auto before = ReadFile(file.path).size();
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.load(file.path), result::kOk);
     ASSERT_EQ(tag.SetText("TIT2", "A longer title"), result::kOk);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), before);
     EXPECT_EQ(tag.PaddingSize(), 2000u - 9u);
     EXPECT_TRUE(file.AudioIntact());
@@ -93,9 +94,9 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
     TaggedFile file(TagBytes(3, 0, Concat({kTitleV3, FrameV3("PRIV", Bytes(30000, 7)), Zeros(10)})),
                     70000);
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.load(file.path), result::kOk);
     tag.Frames().remove(1);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     const auto size = ReadFile(file.path).size();
     EXPECT_EQ(size % 4096, 0u);
@@ -105,9 +106,9 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
 TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
     TaggedFile file(TagBytes(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.load(file.path), result::kOk);
     tag.Frames().remove(1);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), tag.TagSize() + 10u);
     EXPECT_LT(tag.TagSize(), 4096u);
 }
@@ -115,9 +116,9 @@ TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
 TEST(Save, WritesANewTagIntoAFileWithoutOne) {
     TaggedFile file({}, 10000);
     Tag tag;
-    EXPECT_EQ(tag.LoadFromFile(file.path, 0), result::kNoTag);
+    EXPECT_EQ(tag.load(file.path), result::kNoTag);
     ASSERT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
-    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 255), result::kOk);
+    ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 4}), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(TextOf(file.path, "TPE1"), "Artist");
 }
@@ -128,10 +129,10 @@ TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
         Concat({Text("3DI"), {4, 0, 0x10}, Syncsafe(static_cast<std::uint32_t>(body.size()))});
     TaggedFile file(Concat({TagBytes(4, 0x10, body), footer}), 20000);
     Tag tag;
-    ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(tag.load(file.path), result::kOk);
     EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kFooter);
     ASSERT_EQ(tag.SetText("TIT2", "T"), result::kOk);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_EQ(tag.Flags() & vornacle::id3v2::tagflag::kFooter, 0);
     EXPECT_TRUE(file.AudioIntact());
 }
@@ -147,14 +148,14 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
             TagBytes(version, 0, Concat({version == 3 ? kTitleV3 : kTitleV4, frame, Zeros(50)})),
             3000);
         Tag tag;
-        ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+        ASSERT_EQ(tag.load(file.path), result::kOk);
         ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" +
                                           std::string(80, '!')),
                   result::kOk);
-        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk) << int{version};
+        ASSERT_EQ(tag.save(), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
+        ASSERT_EQ(reloaded.load(file.path), result::kOk);
         const auto& kept = reloaded.Frames().at(reloaded.Frames().find("PRIV").value());
         EXPECT_EQ(kept.Data(), secret);
         EXPECT_EQ(kept.DataLength(), 99u);
@@ -172,16 +173,17 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         binary.push_back(0xFF);  // ends in a sync byte
         TaggedFile file({}, 5000);
         Tag tag;
-        tag.LoadFromFile(file.path, 0);
+        tag.load(file.path);
         tag.SetText("TIT2", "Packed \xFF\xE0 title");
         tag.Frames().at(0).SetFlags(ff::kCompression);
         auto& priv = tag.Frames().at(*tag.Frames().add("PRIV"));
         priv.SetData(binary);
         priv.SetFlags(ff::kUnsync);
-        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << int{version};
+        ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = version, .revision = 0}), result::kOk)
+            << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
+        ASSERT_EQ(reloaded.load(file.path), result::kOk);
         EXPECT_TRUE(reloaded.Flags() & vornacle::id3v2::tagflag::kUnsync);
         std::string title;
         EXPECT_EQ(reloaded.GetText("TIT2", title), result::kOk);
@@ -203,26 +205,26 @@ std::uint32_t ZlibCrc(const Bytes& bytes, std::size_t from, std::size_t to) {
 TEST(Save, ComputesTheExtendedHeaderCrc) {
     TaggedFile file({}, 1000);
     Tag tag;
-    tag.LoadFromFile(file.path, 0);
+    tag.load(file.path);
     tag.SetText("TIT2", "Checked");
     tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
     EXPECT_TRUE(tag.Modified());
 
-    ASSERT_EQ(tag.SaveToFile("=", 3, -1, 0), result::kOk);
+    ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 3, .revision = 0}), result::kOk);
     Bytes saved = ReadFile(file.path);
     // Version 3: header 10, extended header 14, then the frames up to the padding.
     const std::size_t framesEnd = 10 + 14 + 10 + 8;
     EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 24, framesEnd));
     Tag reloaded;
-    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(reloaded.load(file.path), result::kOk);
     EXPECT_EQ(reloaded.Crc(), tag.Crc());
     EXPECT_EQ(reloaded.PaddingSize(), tag.PaddingSize());
 
-    ASSERT_EQ(tag.SaveToFile("=", 4, -1, 0), result::kOk);
+    ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 4, .revision = 0}), result::kOk);
     saved = ReadFile(file.path);
     // Version 4: the frames and the padding after a 12-byte extended header.
     EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 22, tag.TagSize() + 10));
-    ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
+    ASSERT_EQ(reloaded.load(file.path), result::kOk);
     EXPECT_EQ(reloaded.Crc(), tag.Crc());
     EXPECT_TRUE(file.AudioIntact());
 }
@@ -231,7 +233,7 @@ struct RefusalCase {
     const char* name;
     Bytes tag;
     std::function<void(Tag&, const std::string& path)> prepare;
-    std::uint8_t version;
+    std::optional<std::uint8_t> majorVersion;
     vornacle::id3v2::Result result;
 };
 
@@ -243,9 +245,10 @@ TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
     TaggedFile file(GetParam().tag, 5000);
     const Bytes before = ReadFile(file.path);
     Tag tag;
-    tag.LoadFromFile(file.path, 0);
+    tag.load(file.path);
     GetParam().prepare(tag, file.path);
-    EXPECT_EQ(tag.SaveToFile("=", GetParam().version, -1, 255), GetParam().result);
+    EXPECT_EQ(tag.saveAs(tag.FileName(), {.majorVersion = GetParam().majorVersion}),
+              GetParam().result);
     chmod(file.path.c_str(), 0644);
     EXPECT_EQ(ReadFile(file.path), before);
 }
@@ -257,51 +260,55 @@ const Bytes kGroupedV3 =
 
 void Nothing(Tag&, const std::string&) {}
 
+// Saves with the version the tag was loaded with.
+constexpr std::nullopt_t kLoadedVersion = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveRefusals,
-    testing::Values(
-        RefusalCase{"ReadOnly", TagBytes(3, 0, kTitleV3),
-                    [](Tag&, const std::string& p) { chmod(p.c_str(), 0444); }, 255,
-                    result::kReadOnly},
-        RefusalCase{"Missing", TagBytes(3, 0, kTitleV3),
-                    [](Tag& t, const std::string& p) { t.LoadFromFile(p + ".gone", 0); }, 255,
-                    result::kCorruptTag},
-        RefusalCase{"Version2", TagBytes(3, 0, kTitleV3), Nothing, 2, result::kUnsupportedVersion},
-        RefusalCase{"Revision1", TagBytes(3, 0, kTitleV3, 1), Nothing, 255, result::kBadRevision},
-        RefusalCase{"AllFramesRemoved", TagBytes(3, 0, kTitleV3),
-                    [](Tag& t, const std::string&) { t.SetText("TIT2", ""); }, 255,
-                    result::kNoFrames},
-        RefusalCase{"OnlyEmptyFrames", TagBytes(3, 0, kTitleV3),
-                    [](Tag& t, const std::string&) { t.Frames().at(0).SetData({}); }, 255,
-                    result::kNoFrames},
-        RefusalCase{"AfterBadFrameId",
-                    TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})), Nothing, 255,
-                    result::kCorruptTag},
-        RefusalCase{"TagTooLarge", TagBytes(3, 0, kTitleV3),
-                    [](Tag& t, const std::string&) {
-                        t.SetPaddingMode(0);
-                        t.SetPaddingSize(1u << 28);
-                    },
-                    255, result::kTagTooLarge},
-        RefusalCase{"EncryptionRequest", kEncryptedV4,
-                    [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
-                    result::kEncryptionRequest},
-        RefusalCase{"GroupingRequest", kGroupedV3,
-                    [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); }, 255,
-                    result::kGroupingRequest},
-        RefusalCase{"EncryptedDataLength", kEncryptedV4,
-                    [](Tag& t, const std::string&) {
-                        t.Frames().at(1).SetFlags(ff::kEncryption | ff::kDataLength);
-                    },
-                    255, result::kEncryptedDataLength}),
+    testing::Values(RefusalCase{"ReadOnly", TagBytes(3, 0, kTitleV3),
+                                [](Tag&, const std::string& p) { chmod(p.c_str(), 0444); },
+                                kLoadedVersion, result::kReadOnly},
+                    RefusalCase{"Missing", TagBytes(3, 0, kTitleV3),
+                                [](Tag& t, const std::string& p) { t.load(p + ".gone"); },
+                                kLoadedVersion, result::kCorruptTag},
+                    RefusalCase{"Version2", TagBytes(3, 0, kTitleV3), Nothing, 2,
+                                result::kUnsupportedVersion},
+                    RefusalCase{"Revision1", TagBytes(3, 0, kTitleV3, 1), Nothing, kLoadedVersion,
+                                result::kBadRevision},
+                    RefusalCase{"AllFramesRemoved", TagBytes(3, 0, kTitleV3),
+                                [](Tag& t, const std::string&) { t.SetText("TIT2", ""); },
+                                kLoadedVersion, result::kNoFrames},
+                    RefusalCase{"OnlyEmptyFrames", TagBytes(3, 0, kTitleV3),
+                                [](Tag& t, const std::string&) { t.Frames().at(0).SetData({}); },
+                                kLoadedVersion, result::kNoFrames},
+                    RefusalCase{"AfterBadFrameId",
+                                TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
+                                Nothing, kLoadedVersion, result::kCorruptTag},
+                    RefusalCase{"TagTooLarge", TagBytes(3, 0, kTitleV3),
+                                [](Tag& t, const std::string&) {
+                                    t.setPaddingMode(vornacle::id3v2::PaddingMode::kKeep);
+                                    t.SetPaddingSize(1u << 28);
+                                },
+                                kLoadedVersion, result::kTagTooLarge},
+                    RefusalCase{"EncryptionRequest", kEncryptedV4,
+                                [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); },
+                                kLoadedVersion, result::kEncryptionRequest},
+                    RefusalCase{"GroupingRequest", kGroupedV3,
+                                [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); },
+                                kLoadedVersion, result::kGroupingRequest},
+                    RefusalCase{"EncryptedDataLength", kEncryptedV4,
+                                [](Tag& t, const std::string&) {
+                                    t.Frames().at(1).SetFlags(ff::kEncryption | ff::kDataLength);
+                                },
+                                kLoadedVersion, result::kEncryptedDataLength}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(Save, OffsetBeyondTheEndAndMissingFile) {
     TaggedFile file(TagBytes(3, 0, kTitleV3), 100);
     Tag tag;
-    tag.LoadFromFile(file.path, 0);
-    EXPECT_EQ(tag.SaveToFile(file.path, 255, 1 << 20, 255), result::kOffsetBeyondEnd);
-    EXPECT_EQ(tag.SaveToFile(file.path + ".gone", 255, 0, 255), result::kOpenError);
+    tag.load(file.path);
+    EXPECT_EQ(tag.saveAs(file.path, {.offset = 1 << 20}), result::kOffsetBeyondEnd);
+    EXPECT_EQ(tag.saveAs(file.path + ".gone", {.offset = 0}), result::kOpenError);
 }
 
 TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
@@ -313,13 +320,13 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
     for (const Case& c : cases) {
         TaggedFile file(c.tag, 5000);
         Tag tag;
-        tag.LoadFromFile(file.path, 0);
+        tag.load(file.path);
         tag.SetForceChanges(true);
         tag.Frames().at(1).SetFlags(c.request);
-        EXPECT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kWarnForcedChange);
+        EXPECT_EQ(tag.save(), result::kWarnForcedChange);
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk);
+        ASSERT_EQ(reloaded.load(file.path), result::kOk);
         EXPECT_EQ(reloaded.Frames().at(1).Data(), (Bytes{1, 2}));
     }
 }
@@ -327,14 +334,14 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
 TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
     TaggedFile file(TagBytes(3, 0, kTitleV3), 30000);
     Tag tag;
-    tag.LoadFromFile(file.path, 0);
+    tag.load(file.path);
     tag.SetText("TALB", std::string(3000, 'b'));
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
     const auto grown = ReadFile(file.path).size();
     for (const char* title : {"a", "a much longer title than before", "b"}) {
-        ASSERT_EQ(tag.LoadFromFile(file.path, 0), result::kOk);
+        ASSERT_EQ(tag.load(file.path), result::kOk);
         tag.SetText("TIT2", title);
-        ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), result::kOk);
+        ASSERT_EQ(tag.save(), result::kOk);
         EXPECT_EQ(ReadFile(file.path).size(), grown) << title;
         EXPECT_TRUE(file.AudioIntact());
     }
@@ -361,7 +368,7 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         const std::uint8_t version = round % 2 ? 4 : 3;
         TaggedFile file({}, 777);
         Tag tag;
-        tag.LoadFromFile(file.path, 0);
+        tag.load(file.path);
         if (next() % 2) tag.SetFlags(vornacle::id3v2::tagflag::kUnsync);
         if (next() % 3 == 0) tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
         std::vector<Bytes> bodies;
@@ -381,10 +388,11 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
             frame.SetFlags(flags);
             bodies.push_back(body);
         }
-        ASSERT_EQ(tag.SaveToFile("=", version, -1, 0), result::kOk) << "round " << round;
+        ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = version, .revision = 0}), result::kOk)
+            << "round " << round;
         EXPECT_TRUE(file.AudioIntact()) << "round " << round;
         Tag reloaded;
-        ASSERT_EQ(reloaded.LoadFromFile(file.path, 0), result::kOk) << "round " << round;
+        ASSERT_EQ(reloaded.load(file.path), result::kOk) << "round " << round;
         ASSERT_EQ(reloaded.Frames().size(), bodies.size());
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i])

@@ -2,7 +2,7 @@
 
 // A file opened by the tag library, closed on every path. Failing calls throw
 // IoFailure carrying the result code they map to (read 768, write 1024,
-// other input/output 1280), which LoadFromFile and SaveToFile return.
+// other input/output 1280), which a load or save returns.
 
 #include <cstddef>
 #include <cstdint>

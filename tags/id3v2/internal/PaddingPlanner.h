@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "tags/id3v2/PaddingMode.h"
+
 namespace vornacle::id3v2::internal {
 
 struct PaddingRequest {
-    std::uint8_t mode;         // 0 keep `current`, 1 reuse the old space, 2 always align
+    PaddingMode mode;
     std::uint32_t current;     // PaddingSize as last loaded
     std::uint32_t block;       // PaddingBlock, at least 1
     std::uint32_t limit;       // PaddingLimit: most slack kept when reusing the old space
@@ -16,8 +18,8 @@ struct PaddingRequest {
     std::uint64_t newTagSize;  // bytes of the new tag without padding
 };
 
-// Mode 0 keeps the current padding. Modes 1 and 2 align the new file length to
-// `block` when the tag grows past its old space (or always, in mode 2). Mode 1
+// kKeep keeps the current padding. kReuse and kAlign align the new file length
+// to `block` when the tag grows past its old space (kAlign always does). kReuse
 // with a tag that fits reuses the old space, so nothing behind the tag moves,
 // unless more than `limit` bytes would be left over; then it aligns, giving
 // the surplus back.
