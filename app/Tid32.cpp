@@ -15,7 +15,7 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 // Texts of the tag library are ISO-8859-1.
 QString frameText(const vornacle::id3v2::Tag& tag, const char* frameId) {
     std::string text;
-    const vornacle::id3v2::Result result = tag.GetText(frameId, text);
+    const vornacle::id3v2::Result result = tag.text(frameId, text);
     return !vornacle::id3v2::result::IsError(result)
                ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
                : QString();
@@ -72,7 +72,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
     vornacle::id3v2::Comment comment;
-    if (!vornacle::id3v2::result::IsError(tag_.GetComment("", "None", comment)))
+    if (!vornacle::id3v2::result::IsError(tag_.comment("", "None", comment)))
         Comment_->setText(
             QString::fromLatin1(comment.text.data(), static_cast<qsizetype>(comment.text.size())));
 }

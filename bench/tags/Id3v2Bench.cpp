@@ -51,13 +51,13 @@ int Change(const std::string& file, const char* name, const char* id, const std:
     const auto start = Clock::now();
     auto code = tag.load(file);
     if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
-    const std::uint32_t oldTag = tag.TagSize();
-    tag.SetText(id, text);
+    const std::uint32_t oldTag = tag.tagSize();
+    tag.setText(id, text);
     const auto saveStart = Clock::now();
     code = tag.save();
     const auto end = Clock::now();
     if (vornacle::id3v2::result::IsError(code)) return Fail("save", code);
-    const bool moved = tag.TagSize() != oldTag || FileSize(file) != sizeBefore;
+    const bool moved = tag.tagSize() != oldTag || FileSize(file) != sizeBefore;
     std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart),
                 moved ? "yes" : "no");
     return 0;

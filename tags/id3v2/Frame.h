@@ -1,8 +1,8 @@
 #pragma once
 
-// One frame of a tag. Data holds the frame body exactly as State says: possibly
-// still compressed, encrypted or unsynchronised. Flags is what the next save
-// should bring the body to; after a load State equals Flags.
+// One frame of a tag. data() holds the frame body exactly as state() says:
+// possibly still compressed, encrypted or unsynchronised. flags() is what the
+// next save should bring the body to; after a load state() equals flags().
 
 #include <cstdint>
 #include <string>
@@ -17,43 +17,43 @@ public:
     explicit Frame(std::string id) : id_(std::move(id)) {}
 
     // Set by every operation that alters the frame.
-    bool Changed() const { return changed_; }
-    void SetChanged(bool changed) { changed_ = changed; }
+    bool isChanged() const { return changed_; }
+    void setChanged(bool changed) { changed_ = changed; }
 
     // Position of the frame header, counted from the first byte after the
     // 10-byte tag header (load only).
-    std::uint32_t HeaderPos() const { return headerPos_; }
-    void SetHeaderPos(std::uint32_t pos) { headerPos_ = pos; }
+    std::uint32_t headerPos() const { return headerPos_; }
+    void setHeaderPos(std::uint32_t pos) { headerPos_ = pos; }
     // Size of the body before unsynchronisation was applied.
-    std::uint32_t PlainSize() const { return plainSize_; }
-    void SetPlainSize(std::uint32_t size) { plainSize_ = size; }
+    std::uint32_t plainSize() const { return plainSize_; }
+    void setPlainSize(std::uint32_t size) { plainSize_ = size; }
     // Length of the frame header on disk, including the extra bytes after it.
-    std::uint32_t HeaderLength() const { return headerLength_; }
-    void SetHeaderLength(std::uint32_t length) { headerLength_ = length; }
+    std::uint32_t headerLength() const { return headerLength_; }
+    void setHeaderLength(std::uint32_t length) { headerLength_ = length; }
 
     // Four characters A-Z / 0-9.
-    const std::string& Id() const { return id_; }
+    const std::string& id() const { return id_; }
 
-    // What has actually been applied to Data.
-    FrameFlags State() const { return state_; }
-    void SetState(FrameFlags state);
+    // What has actually been applied to data().
+    FrameFlags state() const { return state_; }
+    void setState(FrameFlags state);
     // What the next save should apply; writing it always marks the frame changed.
-    FrameFlags Flags() const { return flags_; }
-    void SetFlags(FrameFlags flags);
+    FrameFlags flags() const { return flags_; }
+    void setFlags(FrameFlags flags);
 
     // Data-length indicator: the body size before compression (and, in version
     // 4, before unsynchronisation); 0 when unknown.
-    std::uint32_t DataLength() const { return dataLength_; }
-    void SetDataLength(std::uint32_t length) { dataLength_ = length; }
+    std::uint32_t dataLength() const { return dataLength_; }
+    void setDataLength(std::uint32_t length) { dataLength_ = length; }
     // Writing these marks the frame changed when the value differs.
-    std::uint8_t EncryptionMethod() const { return encryptionMethod_; }
-    void SetEncryptionMethod(std::uint8_t method);
-    std::uint8_t GroupId() const { return groupId_; }
-    void SetGroupId(std::uint8_t group);
+    std::uint8_t encryptionMethod() const { return encryptionMethod_; }
+    void setEncryptionMethod(std::uint8_t method);
+    std::uint8_t groupId() const { return groupId_; }
+    void setGroupId(std::uint8_t group);
 
-    const std::vector<std::uint8_t>& Data() const { return data_; }
-    // Replaces the body as it stands (State is not touched); marks the frame changed.
-    void SetData(std::vector<std::uint8_t> data);
+    const std::vector<std::uint8_t>& data() const { return data_; }
+    // Replaces the body as it stands (state() is not touched); marks the frame changed.
+    void setData(std::vector<std::uint8_t> data);
 
 private:
     bool changed_ = false;

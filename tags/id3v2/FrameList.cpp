@@ -55,25 +55,25 @@ std::optional<std::size_t> FrameList::find(std::string_view id,
                                            std::optional<std::size_t> after) const {
     const std::string upper = UpperId(id);
     for (std::size_t i = after ? *after + 1 : 0; i < frames_.size(); ++i) {
-        if (frames_[i].Id() == upper) return i;
+        if (frames_[i].id() == upper) return i;
     }
     return std::nullopt;
 }
 
 TransformResult FrameList::compress(std::size_t index, std::uint8_t levelIndex) {
     Frame& frame = at(index);
-    const FrameFlags state = frame.State();
+    const FrameFlags state = frame.state();
     if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (state & frameflag::kCompression) return TransformResult::kNothingToDo;
     try {
-        auto packed = internal::Deflate(frame.Data(), levelIndex);
-        if (!packed || frame.Data().size() > std::numeric_limits<std::uint32_t>::max()) {
+        auto packed = internal::Deflate(frame.data(), levelIndex);
+        if (!packed || frame.data().size() > std::numeric_limits<std::uint32_t>::max()) {
             return TransformResult::kFailed;
         }
-        frame.SetDataLength(static_cast<std::uint32_t>(frame.Data().size()));
-        frame.SetData(std::move(*packed));
-        frame.SetState(state | frameflag::kCompression);
+        frame.setDataLength(static_cast<std::uint32_t>(frame.data().size()));
+        frame.setData(std::move(*packed));
+        frame.setState(state | frameflag::kCompression);
     } catch (const std::bad_alloc&) {
         return TransformResult::kFailed;
     }
@@ -82,23 +82,23 @@ TransformResult FrameList::compress(std::size_t index, std::uint8_t levelIndex) 
 
 TransformResult FrameList::decompress(std::size_t index) {
     Frame& frame = at(index);
-    const FrameFlags state = frame.State();
+    const FrameFlags state = frame.state();
     if (state & frameflag::kUnsync) return TransformResult::kUnsynchronised;
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (!(state & frameflag::kCompression)) return TransformResult::kNothingToDo;
     try {
-        auto plain = internal::Inflate(frame.Data(), internal::kMaxInflatedSize);
+        auto plain = internal::Inflate(frame.data(), internal::kMaxInflatedSize);
         if (!plain) return TransformResult::kFailed;
         // A data-length indicator of 0 means the size was never known.
-        if (frame.DataLength() != 0 && plain->size() != frame.DataLength()) {
+        if (frame.dataLength() != 0 && plain->size() != frame.dataLength()) {
             return TransformResult::kSizeMismatch;
         }
         // The indicator stays meaningful while the frame still asks for one
         // (version 4 unsynchronised or encrypted frames keep it).
-        const bool keepsIndicator = frame.Flags() & frameflag::kDataLength;
-        frame.SetDataLength(keepsIndicator ? static_cast<std::uint32_t>(plain->size()) : 0);
-        frame.SetData(std::move(*plain));
-        frame.SetState(state & ~frameflag::kCompression);
+        const bool keepsIndicator = frame.flags() & frameflag::kDataLength;
+        frame.setDataLength(keepsIndicator ? static_cast<std::uint32_t>(plain->size()) : 0);
+        frame.setData(std::move(*plain));
+        frame.setState(state & ~frameflag::kCompression);
     } catch (const std::bad_alloc&) {
         return TransformResult::kFailed;
     }
@@ -107,18 +107,18 @@ TransformResult FrameList::decompress(std::size_t index) {
 
 TransformResult FrameList::unsynchronise(std::size_t index) {
     Frame& frame = at(index);
-    const FrameFlags state = frame.State();
+    const FrameFlags state = frame.state();
     if (state & frameflag::kUnsync) return TransformResult::kNothingToDo;
     try {
-        const auto plainSize = static_cast<std::uint32_t>(frame.Data().size());
-        std::vector<std::uint8_t> data = frame.Data();
+        const auto plainSize = static_cast<std::uint32_t>(frame.data().size());
+        std::vector<std::uint8_t> data = frame.data();
         internal::Unsync(data);
-        frame.SetPlainSize(plainSize);
+        frame.setPlainSize(plainSize);
         if (!(state & (frameflag::kCompression | frameflag::kEncryption))) {
-            frame.SetDataLength(plainSize);
+            frame.setDataLength(plainSize);
         }
-        frame.SetData(std::move(data));
-        frame.SetState(state | frameflag::kUnsync);
+        frame.setData(std::move(data));
+        frame.setState(state | frameflag::kUnsync);
     } catch (const std::bad_alloc&) {
         return TransformResult::kFailed;
     }
@@ -127,12 +127,12 @@ TransformResult FrameList::unsynchronise(std::size_t index) {
 
 TransformResult FrameList::resynchronise(std::size_t index) {
     Frame& frame = at(index);
-    const FrameFlags state = frame.State();
+    const FrameFlags state = frame.state();
     if (!(state & frameflag::kUnsync)) return TransformResult::kNothingToDo;
-    std::vector<std::uint8_t> data = frame.Data();
+    std::vector<std::uint8_t> data = frame.data();
     internal::Resync(data);
-    frame.SetData(std::move(data));
-    frame.SetState(state & ~frameflag::kUnsync);
+    frame.setData(std::move(data));
+    frame.setState(state & ~frameflag::kUnsync);
     return TransformResult::kDone;
 }
 

@@ -10,7 +10,7 @@ namespace vornacle::id3v2 {
 
 Result TagSaver::RefuseOrForce(Frame& frame, FrameFlags bit, Result failure) {
     if (!tag_.forceChanges_) return failure;
-    frame.SetFlags(static_cast<FrameFlags>((frame.Flags() & ~bit) | (frame.State() & bit)));
+    frame.setFlags(static_cast<FrameFlags>((frame.flags() & ~bit) | (frame.state() & bit)));
     warnings_ |= result::kWarnForcedChange;
     return result::kOk;
 }
@@ -20,14 +20,14 @@ Result TagSaver::PrepareFrames() {
     // Whole-tag unsynchronisation and per-frame requests go together.
     bool anyUnsync = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        anyUnsync = anyUnsync || (frames.at(i).Flags() & frameflag::kUnsync);
+        anyUnsync = anyUnsync || (frames.at(i).flags() & frameflag::kUnsync);
     }
     if (anyUnsync) tag_.flags_ |= tagflag::kUnsync;
     if (tag_.flags_ & tagflag::kUnsync) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
             Frame& frame = frames.at(i);
-            if (!(frame.Flags() & frameflag::kUnsync))
-                frame.SetFlags(frame.Flags() | frameflag::kUnsync);
+            if (!(frame.flags() & frameflag::kUnsync))
+                frame.setFlags(frame.flags() | frameflag::kUnsync);
         }
     }
     Result code = TidyFrames();
@@ -44,13 +44,13 @@ Result TagSaver::TidyFrames() {
     if (tag_.tidyFrames_) {
         for (std::size_t i = frames.size(); i-- > 0;) {
             Frame& frame = frames.at(i);
-            if (frame.Data().empty()) {
+            if (frame.data().empty()) {
                 frames.remove(i);
                 continue;
             }
-            if ((frame.Flags() & frameflag::kCompression) &&
-                !(frame.Flags() & frameflag::kDataLength)) {
-                frame.SetFlags(frame.Flags() | frameflag::kDataLength);
+            if ((frame.flags() & frameflag::kCompression) &&
+                !(frame.flags() & frameflag::kDataLength)) {
+                frame.setFlags(frame.flags() | frameflag::kDataLength);
             }
         }
     }
@@ -61,38 +61,38 @@ Result TagSaver::ComputeDataLengths() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
-        if (!(frame.Flags() & frameflag::kDataLength) || frame.DataLength() != 0) continue;
+        if (!(frame.flags() & frameflag::kDataLength) || frame.dataLength() != 0) continue;
         std::vector<std::uint8_t> body;
         const Result bodyResult = internal::PlainBody(frame, body);
         if (bodyResult == result::kEncrypted) {
             // An encrypted body's plain size cannot be known here.
             if (!tag_.forceChanges_) return result::kEncryptedDataLength;
-            frame.SetFlags(frame.Flags() & ~frameflag::kDataLength);
-            frame.SetDataLength(0);
+            frame.setFlags(frame.flags() & ~frameflag::kDataLength);
+            frame.setDataLength(0);
             warnings_ |= result::kWarnForcedChange;
             continue;
         }
-        if (bodyResult != result::kOk && !frame.Data().empty()) return result::kCorruptTag;
-        frame.SetDataLength(static_cast<std::uint32_t>(body.size()));
+        if (bodyResult != result::kOk && !frame.data().empty()) return result::kCorruptTag;
+        frame.setDataLength(static_cast<std::uint32_t>(body.size()));
     }
     return result::kOk;
 }
 
 Result TagSaver::CompressionPass() {
     FrameList& frames = tag_.frames_;
-    tag_.Report(0, "Applying compression");
+    tag_.report(0, "Applying compression");
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
-        const bool wanted = frame.Flags() & frameflag::kCompression;
-        if (wanted == bool(frame.State() & frameflag::kCompression)) continue;
-        if (frame.State() & frameflag::kEncryption) {
+        const bool wanted = frame.flags() & frameflag::kCompression;
+        if (wanted == bool(frame.state() & frameflag::kCompression)) continue;
+        if (frame.state() & frameflag::kEncryption) {
             // An encrypted body cannot be packed or unpacked here.
             const Result code =
                 RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
             if (code != result::kOk) return code;
             continue;
         }
-        if (frame.State() & frameflag::kUnsync) frames.resynchronise(i);
+        if (frame.state() & frameflag::kUnsync) frames.resynchronise(i);
         const TransformResult status =
             wanted ? frames.compress(i, tag_.compressionLevel_) : frames.decompress(i);
         if (status != TransformResult::kDone) {
@@ -100,7 +100,7 @@ Result TagSaver::CompressionPass() {
             const Result code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
             if (code != result::kOk) return code;
         }
-        tag_.Report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
+        tag_.report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
     }
     return result::kOk;
 }
@@ -109,7 +109,7 @@ Result TagSaver::EncryptionPass() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
-        if ((frame.Flags() ^ frame.State()) & frameflag::kEncryption) {
+        if ((frame.flags() ^ frame.state()) & frameflag::kEncryption) {
             const Result code =
                 RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
             if (code != result::kOk) return code;
@@ -120,17 +120,17 @@ Result TagSaver::EncryptionPass() {
 
 void TagSaver::UnsyncPass() {
     FrameList& frames = tag_.frames_;
-    tag_.Report(5, "Applying unsync");
+    tag_.report(5, "Applying unsync");
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
-        const bool wanted = frame.Flags() & frameflag::kUnsync;
-        if (wanted == bool(frame.State() & frameflag::kUnsync)) continue;
+        const bool wanted = frame.flags() & frameflag::kUnsync;
+        if (wanted == bool(frame.state() & frameflag::kUnsync)) continue;
         if (wanted) {
             frames.unsynchronise(i);
         } else {
             frames.resynchronise(i);
         }
-        tag_.Report(static_cast<std::uint8_t>(5 + (i + 1) * 5 / frames.size()), "Applying unsync");
+        tag_.report(static_cast<std::uint8_t>(5 + (i + 1) * 5 / frames.size()), "Applying unsync");
     }
 }
 
@@ -138,7 +138,7 @@ Result TagSaver::GroupingPass() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
-        if ((frame.Flags() ^ frame.State()) & frameflag::kGrouping) {
+        if ((frame.flags() ^ frame.state()) & frameflag::kGrouping) {
             const Result code =
                 RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
             if (code != result::kOk) return code;

@@ -6,10 +6,10 @@
 namespace vornacle::id3v2::internal {
 
 Result PlainBody(const Frame& frame, std::vector<std::uint8_t>& body) {
-    body = frame.Data();
-    if (frame.State() & frameflag::kUnsync) Resync(body);
-    if (frame.State() & frameflag::kEncryption) return result::kEncrypted;
-    if (frame.State() & frameflag::kCompression) {
+    body = frame.data();
+    if (frame.state() & frameflag::kUnsync) Resync(body);
+    if (frame.state() & frameflag::kEncryption) return result::kEncrypted;
+    if (frame.state() & frameflag::kCompression) {
         auto plain = Inflate(body, kMaxInflatedSize);
         if (!plain) return result::kEmptyData;
         body = std::move(*plain);

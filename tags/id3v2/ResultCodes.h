@@ -15,7 +15,7 @@ namespace result {
 
 inline constexpr Result kOk = 0;
 
-// Outcomes of GetText / SetText / GetComment / SetComment / DecodeText.
+// Outcomes of the text and comment operations of a tag and of text decoding.
 inline constexpr Result kFrameNotFound = 1;
 inline constexpr Result kEmptyData = 2;           // or decoding started beyond the data
 inline constexpr Result kNotTextFrameId = 3;      // not 4 chars, not a T frame, or TXXX

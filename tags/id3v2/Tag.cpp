@@ -21,10 +21,10 @@ std::vector<std::uint8_t> TextBody(std::string_view text) {
 
 // A fresh body replaces whatever was applied before; its size is new too.
 void ReplaceBody(Frame& frame, std::vector<std::uint8_t> body) {
-    frame.SetData(std::move(body));
-    frame.SetState(0);
-    frame.SetDataLength(0);
-    frame.SetPlainSize(static_cast<std::uint32_t>(frame.Data().size()));
+    frame.setData(std::move(body));
+    frame.setState(0);
+    frame.setDataLength(0);
+    frame.setPlainSize(static_cast<std::uint32_t>(frame.data().size()));
 }
 
 struct CommentHead {
@@ -46,22 +46,22 @@ CommentHead ReadCommentHead(const std::vector<std::uint8_t>& body) {
 
 }  // namespace
 
-void Tag::SetFlags(std::uint8_t flags) {
+void Tag::setFlags(std::uint8_t flags) {
     if (flags != flags_) modified_ = true;
     flags_ = flags;
 }
 
-void Tag::SetExtendedFlags(std::uint8_t flags) {
+void Tag::setExtendedFlags(std::uint8_t flags) {
     if (flags != extendedFlags_) modified_ = true;
     extendedFlags_ = flags;
 }
 
-void Tag::SetRestrictions(std::uint8_t restrictions) {
+void Tag::setRestrictions(std::uint8_t restrictions) {
     if (restrictions != restrictions_) modified_ = true;
     restrictions_ = restrictions;
 }
 
-void Tag::ResetTagFields() {
+void Tag::resetTagFields() {
     tagSize_ = 0;
     flags_ = 0;
     extendedFlags_ = 0;
@@ -74,13 +74,13 @@ void Tag::ResetTagFields() {
     frames_.clear();
 }
 
-void Tag::Report(std::uint8_t progress, const char* status) {
+void Tag::report(std::uint8_t progress, const char* status) {
     progress_ = progress;
     if (status_ != status) status_ = status;
     if (progressHandler_) progressHandler_(progress_, status_);
 }
 
-Result Tag::GetText(std::string_view frameId, std::string& text) const {
+Result Tag::text(std::string_view frameId, std::string& text) const {
     text.clear();
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
     const std::optional<std::size_t> index = frames_.find(frameId);
@@ -93,7 +93,7 @@ Result Tag::GetText(std::string_view frameId, std::string& text) const {
     return decoded.result;
 }
 
-Result Tag::SetText(std::string_view frameId, std::string_view text) {
+Result Tag::setText(std::string_view frameId, std::string_view text) {
     if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
     std::optional<std::size_t> index = frames_.find(frameId);
     if (index && text.empty()) {
@@ -106,7 +106,7 @@ Result Tag::SetText(std::string_view frameId, std::string_view text) {
     return result::kOk;
 }
 
-std::optional<std::size_t> Tag::FindComment(std::string_view description, std::string_view language,
+std::optional<std::size_t> Tag::findComment(std::string_view description, std::string_view language,
                                             Result& why) const {
     why = result::kFrameNotFound;
     std::vector<std::uint8_t> body;
@@ -129,10 +129,10 @@ std::optional<std::size_t> Tag::FindComment(std::string_view description, std::s
     return std::nullopt;
 }
 
-Result Tag::GetComment(std::string_view description, std::string_view language,
-                       Comment& comment) const {
+Result Tag::comment(std::string_view description, std::string_view language,
+                    Comment& comment) const {
     Result why = result::kOk;
-    const std::optional<std::size_t> index = FindComment(description, language, why);
+    const std::optional<std::size_t> index = findComment(description, language, why);
     if (!index) return why;
     std::vector<std::uint8_t> body;
     internal::PlainBody(frames_.at(*index), body);
@@ -147,10 +147,10 @@ Result Tag::GetComment(std::string_view description, std::string_view language,
     return text.result;
 }
 
-Result Tag::SetComment(const Comment& comment, std::string_view description,
+Result Tag::setComment(const Comment& comment, std::string_view description,
                        std::string_view language) {
     Result why = result::kOk;
-    std::optional<std::size_t> index = FindComment(description, language, why);
+    std::optional<std::size_t> index = findComment(description, language, why);
     if (index && comment.text.empty()) {
         frames_.remove(*index);
         return result::kFrameDeleted;

@@ -68,82 +68,86 @@ public:
     Result saveAs(const std::string& fileName, const SaveOptions& options = {});
 
     // Text of the first frame with this ID (4 characters, "T...", not "TXXX").
-    // On 4 the text holds what came before the unrepresentable character.
-    Result GetText(std::string_view frameId, std::string& text) const;
+    // On result::kNotRepresentable the text holds what came before the
+    // unrepresentable character.
+    Result text(std::string_view frameId, std::string& text) const;
     // Replaces the first such frame's text (ISO-8859-1, encoding byte 0), or
-    // appends a frame; an empty text deletes the frame (255).
-    Result SetText(std::string_view frameId, std::string_view text);
+    // appends a frame; an empty text deletes the frame (result::kFrameDeleted).
+    Result setText(std::string_view frameId, std::string_view text);
 
     // First comment frame whose description equals `description` and, when
     // `language` has exactly 3 characters, whose language equals it (any other
     // length, e.g. "None", matches every language).
-    Result GetComment(std::string_view description, std::string_view language,
-                      Comment& comment) const;
+    Result comment(std::string_view description, std::string_view language, Comment& comment) const;
     // Replaces the matching comment with `comment` (its texts stored in its
-    // Encoding), or appends one; an empty comment.text deletes the match (255).
-    Result SetComment(const Comment& comment, std::string_view description,
+    // encoding), or appends one; an empty comment.text deletes the match
+    // (result::kFrameDeleted).
+    Result setComment(const Comment& comment, std::string_view description,
                       std::string_view language);
 
-    FrameList& Frames() { return frames_; }
-    const FrameList& Frames() const { return frames_; }
+    FrameList& frames() { return frames_; }
+    const FrameList& frames() const { return frames_; }
 
     // Header fields of the loaded (or last saved) tag.
-    std::uint8_t MajorVersion() const { return majorVersion_; }
-    std::uint8_t Revision() const { return revision_; }
+    std::uint8_t majorVersion() const { return majorVersion_; }
+    std::uint8_t revision() const { return revision_; }
     // The size field of the tag header: the tag's bytes after its 10-byte header.
-    std::uint32_t TagSize() const { return tagSize_; }
-    std::uint8_t Flags() const { return flags_; }                  // tagflag:: bits
-    std::uint8_t ExtendedFlags() const { return extendedFlags_; }  // extflag:: bits
-    std::uint32_t PaddingSize() const { return paddingSize_; }
-    std::uint32_t ExtendedHeaderSize() const { return extendedHeaderSize_; }
-    std::uint32_t Crc() const { return crc_; }
-    std::uint8_t Restrictions() const { return restrictions_; }
-    // Setters of the header fields mark the tag Modified.
-    void SetFlags(std::uint8_t flags);
-    void SetExtendedFlags(std::uint8_t flags);
-    void SetRestrictions(std::uint8_t restrictions);
-    void SetPaddingSize(std::uint32_t size) { paddingSize_ = size; }
+    std::uint32_t tagSize() const { return tagSize_; }
+    std::uint8_t flags() const { return flags_; }                  // tagflag:: bits
+    std::uint8_t extendedFlags() const { return extendedFlags_; }  // extflag:: bits
+    std::uint32_t paddingSize() const { return paddingSize_; }
+    std::uint32_t extendedHeaderSize() const { return extendedHeaderSize_; }
+    std::uint32_t crc() const { return crc_; }
+    std::uint8_t restrictions() const { return restrictions_; }
+    // Setters of the header fields mark the tag modified.
+    void setFlags(std::uint8_t flags);
+    void setExtendedFlags(std::uint8_t flags);
+    void setRestrictions(std::uint8_t restrictions);
+    void setPaddingSize(std::uint32_t size) { paddingSize_ = size; }
 
-    // Result of the last load (0 after a load that found no tag).
-    Result LastResult() const { return lastResult_; }
-    bool Modified() const { return modified_; }
+    // Result of the last load (result::kOk after a load that found no tag).
+    Result lastResult() const { return lastResult_; }
+    bool isModified() const { return modified_; }
     // The file could not be written when it was loaded.
-    bool ReadOnlyFile() const { return readOnlyFile_; }
-    const std::string& FileName() const { return fileName_; }
-    std::uint32_t TagOffset() const { return tagOffset_; }
-    bool Complete() const { return complete_; }
-    std::uint8_t Progress() const { return progress_; }
-    const std::string& Status() const { return status_; }
-    void SetProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
+    bool isReadOnly() const { return readOnlyFile_; }
+    const std::string& fileName() const { return fileName_; }
+    std::uint32_t tagOffset() const { return tagOffset_; }
+    bool isComplete() const { return complete_; }
+    std::uint8_t progress() const { return progress_; }
+    const std::string& status() const { return status_; }
+    void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
 
     // Options.
-    bool AcceptRevisions() const { return acceptRevisions_; }
-    void SetAcceptRevisions(bool accept) { acceptRevisions_ = accept; }
-    // On save, drop requests that cannot be carried out (warning 8) instead of failing.
-    bool ForceChanges() const { return forceChanges_; }
-    void SetForceChanges(bool force) { forceChanges_ = force; }
+    bool acceptRevisions() const { return acceptRevisions_; }
+    void setAcceptRevisions(bool accept) { acceptRevisions_ = accept; }
+    // On save, drop requests that cannot be carried out (warning
+    // result::kWarnForcedChange) instead of failing.
+    bool forceChanges() const { return forceChanges_; }
+    void setForceChanges(bool force) { forceChanges_ = force; }
     // On save, give compressed frames a data-length indicator and drop empty frames.
-    bool TidyFrames() const { return tidyFrames_; }
-    void SetTidyFrames(bool tidy) { tidyFrames_ = tidy; }
+    bool tidyFrames() const { return tidyFrames_; }
+    void setTidyFrames(bool tidy) { tidyFrames_ = tidy; }
     // 0 store, 1 fastest, 2 zlib default, 3 best.
-    std::uint8_t CompressionLevel() const { return compressionLevel_; }
-    void SetCompressionLevel(std::uint8_t level) { compressionLevel_ = level < 4 ? level : 3; }
+    std::uint8_t compressionLevel() const { return compressionLevel_; }
+    void setCompressionLevel(std::uint8_t level) { compressionLevel_ = level < 4 ? level : 3; }
     // See PaddingMode.h.
     PaddingMode paddingMode() const { return paddingMode_; }
     void setPaddingMode(PaddingMode mode) { paddingMode_ = mode; }
-    std::uint32_t PaddingBlock() const { return paddingBlock_; }
-    void SetPaddingBlock(std::uint32_t block) { paddingBlock_ = block ? block : 1; }
-    std::uint32_t PaddingLimit() const { return paddingLimit_; }
-    void SetPaddingLimit(std::uint32_t limit) { paddingLimit_ = limit; }
+    std::uint32_t paddingBlock() const { return paddingBlock_; }
+    void setPaddingBlock(std::uint32_t block) { paddingBlock_ = block ? block : 1; }
+    std::uint32_t paddingLimit() const { return paddingLimit_; }
+    void setPaddingLimit(std::uint32_t limit) { paddingLimit_ = limit; }
 
 private:
     friend class TagLoader;
     friend class TagSaver;
 
-    void ResetTagFields();
-    void Report(std::uint8_t progress, const char* status);
-    // Index of the first comment frame matching, or nothing; `why` gets 1, 2 or 9.
-    std::optional<std::size_t> FindComment(std::string_view description, std::string_view language,
+    void resetTagFields();
+    void report(std::uint8_t progress, const char* status);
+    // Index of the first comment frame matching, or nothing; `why` then gets
+    // result::kFrameNotFound, or kEmptyData / kEncrypted when a comment frame
+    // could not be read.
+    std::optional<std::size_t> findComment(std::string_view description, std::string_view language,
                                            Result& why) const;
 
     std::uint8_t majorVersion_ = 3;

@@ -45,7 +45,7 @@ private:
 
 Result TagLoader::Parse() {
     tag_.complete_ = false;
-    tag_.Report(0, "Loading tag");
+    tag_.report(0, "Loading tag");
     Result code = ReadHeader();
     if (code != result::kOk) return code | warnings_;
     // Whole-tag unsynchronisation is undone here for version 3 only; a version
@@ -166,7 +166,7 @@ Result TagLoader::ReadFrames(ReadWindow& window) {
         const Result code = ReadFrame(window, header.data());
         if (code != result::kOk) return code;
         tag_.frames_.at(tag_.frames_.size() - 1)
-            .SetHeaderPos(static_cast<std::uint32_t>(headerPos));
+            .setHeaderPos(static_cast<std::uint32_t>(headerPos));
         ReportProgress(window);
     }
     // The last frame ended exactly at the end of the tag: no padding.
@@ -224,33 +224,33 @@ Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     const std::uint8_t* p = extraBytes.data();
     if (v3) {
         if (sized) {
-            frame.SetDataLength(internal::ReadBigEndian32(p));
+            frame.setDataLength(internal::ReadBigEndian32(p));
             p += 4;
         }
-        if (encrypted) frame.SetEncryptionMethod(*p++);
-        if (grouped) frame.SetGroupId(*p++);
+        if (encrypted) frame.setEncryptionMethod(*p++);
+        if (grouped) frame.setGroupId(*p++);
     } else {
-        if (grouped) frame.SetGroupId(*p++);
-        if (encrypted) frame.SetEncryptionMethod(*p++);
-        if (sized) frame.SetDataLength(internal::ReadSyncsafe32(p));
+        if (grouped) frame.setGroupId(*p++);
+        if (encrypted) frame.setEncryptionMethod(*p++);
+        if (sized) frame.setDataLength(internal::ReadSyncsafe32(p));
     }
 
     std::vector<std::uint8_t> data(size - extra);
     if (Take(window, data.data(), data.size()) < data.size()) return fail();
-    frame.SetPlainSize(static_cast<std::uint32_t>(
+    frame.setPlainSize(static_cast<std::uint32_t>(
         (flags & frameflag::kUnsync) ? internal::ResyncedSize(data) : data.size()));
-    frame.SetHeaderLength(static_cast<std::uint32_t>(10 + extra));
-    frame.SetData(std::move(data));
-    frame.SetState(flags);
-    frame.SetFlags(flags);
-    frame.SetChanged(false);
+    frame.setHeaderLength(static_cast<std::uint32_t>(10 + extra));
+    frame.setData(std::move(data));
+    frame.setState(flags);
+    frame.setFlags(flags);
+    frame.setChanged(false);
     return result::kOk;
 }
 
 void TagLoader::ReportProgress(const ReadWindow& window) {
     const std::uint64_t total = std::uint64_t{tag_.tagSize_} + internal::kTagHeaderSize;
     const std::uint64_t done = window.Consumed() + internal::kTagHeaderSize;
-    tag_.Report(static_cast<std::uint8_t>(std::min<std::uint64_t>(100, done * 100 / total)),
+    tag_.report(static_cast<std::uint8_t>(std::min<std::uint64_t>(100, done * 100 / total)),
                 "Loading tag");
 }
 
@@ -258,7 +258,7 @@ Result Tag::load(const std::string& fileName, std::uint32_t offset) {
     // Every load starts afresh: the frames and header fields of another file
     // must never reach a save into this one. The version of the last tag stays,
     // so that a file without a tag is given that version when saved.
-    ResetTagFields();
+    resetTagFields();
     fileName_ = fileName;
     readOnlyFile_ = false;
     Result code = result::kOk;
@@ -278,7 +278,7 @@ Result Tag::load(const std::string& fileName, std::uint32_t offset) {
     // A file without a tag may be given one; any other failure blocks saving.
     lastResult_ = code == result::kNoTag ? result::kOk : code;
     complete_ = true;
-    Report(100, "Load Complete");
+    report(100, "Load Complete");
     return code;
 }
 

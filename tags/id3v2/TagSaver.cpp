@@ -49,7 +49,7 @@ std::uint64_t TagSaver::OldTagSize(std::uint64_t fileLength) {
 Result TagSaver::Save() {
     if (version_ != 3 && version_ != 4) return result::kUnsupportedVersion;
     if (tag_.frames_.size() == 0) return result::kNoFrames;
-    tag_.Report(0, "Preparing tag");
+    tag_.report(0, "Preparing tag");
     const std::uint64_t fileLength = file_.Size();
     if (fileLength < offset_) return result::kOffsetBeyondEnd;
     Result code = PrepareFrames();
@@ -76,7 +76,7 @@ Result TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     const bool wholeTagUnsync = layout.flags & tagflag::kUnsync;
     const bool extended = layout.flags & tagflag::kExtendedHeader;
 
-    if (layout.crc) tag_.Report(10, "Calculating CRC-32");
+    if (layout.crc) tag_.report(10, "Calculating CRC-32");
     layout.frames = internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync,
                                               layout.crc && version_ == 3);
 
@@ -132,14 +132,14 @@ void TagSaver::MakeRoom(std::uint64_t fileLength, const TagLayout& layout) {
     const std::uint64_t work = dataLength + layout.total;
     if (newDataStart > dataStart) file_.Reserve(fileLength + (newDataStart - dataStart));
     if (dataLength > 0 && newDataStart != dataStart) {
-        tag_.Report(10, "Re-positioning audio data");
+        tag_.report(10, "Re-positioning audio data");
         internal::MoveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
-            tag_.Report(static_cast<std::uint8_t>(10 + moved * 90 / work),
+            tag_.report(static_cast<std::uint8_t>(10 + moved * 90 / work),
                         "Re-positioning audio data");
         });
     }
     if (newDataStart < dataStart) file_.Truncate(fileLength - (dataStart - newDataStart));
-    tag_.Report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
+    tag_.report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
 }
 
 void TagSaver::WriteTag(const TagLayout& layout) {
@@ -174,7 +174,7 @@ void TagSaver::Commit(const TagLayout& layout) {
             : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
     tag_.crc_ = layout.crc ? layout.crcValue : 0;
     tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
-    for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).SetChanged(false);
+    for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).setChanged(false);
 }
 
 Result Tag::save() { return saveAs(fileName_); }
@@ -200,7 +200,7 @@ Result Tag::saveAs(const std::string& fileName, const SaveOptions& options) {
         fileName_ = fileName;
         lastResult_ = code;
         modified_ = false;
-        Report(100, "Save Complete");
+        report(100, "Save Complete");
     }
     return code;
 }

@@ -12,48 +12,48 @@ namespace {
 
 // Size of a body before unsynchronisation, whatever state it is held in.
 std::uint32_t PlainBodySize(const Frame& frame) {
-    const auto& data = frame.Data();
-    return static_cast<std::uint32_t>((frame.State() & frameflag::kUnsync) ? ResyncedSize(data)
+    const auto& data = frame.data();
+    return static_cast<std::uint32_t>((frame.state() & frameflag::kUnsync) ? ResyncedSize(data)
                                                                            : data.size());
 }
 
 std::vector<std::uint8_t> FrameHeaderV3(const Frame& frame) {
-    const FrameFlags flags = frame.Flags();
+    const FrameFlags flags = frame.flags();
     const bool compressed = flags & frameflag::kCompression;
     const bool encrypted = flags & frameflag::kEncryption;
     const bool grouped = flags & frameflag::kGrouping;
     const std::uint32_t extra = (compressed ? 4 : 0) + (encrypted ? 1 : 0) + (grouped ? 1 : 0);
     std::vector<std::uint8_t> header(10 + extra);
-    std::copy(frame.Id().begin(), frame.Id().end(), header.begin());
+    std::copy(frame.id().begin(), frame.id().end(), header.begin());
     WriteBigEndian32(header.data() + 4, extra + PlainBodySize(frame));
     header[8] = static_cast<std::uint8_t>(((flags >> 8) & 0x70) << 1);
     header[9] = static_cast<std::uint8_t>((compressed ? 0x80 : 0) | (encrypted ? 0x40 : 0) |
                                           (grouped ? 0x20 : 0));
     std::size_t pos = 10;
     if (compressed) {
-        WriteBigEndian32(header.data() + pos, frame.DataLength());
+        WriteBigEndian32(header.data() + pos, frame.dataLength());
         pos += 4;
     }
-    if (encrypted) header[pos++] = frame.EncryptionMethod();
-    if (grouped) header[pos++] = frame.GroupId();
+    if (encrypted) header[pos++] = frame.encryptionMethod();
+    if (grouped) header[pos++] = frame.groupId();
     return header;
 }
 
 std::vector<std::uint8_t> FrameHeaderV4(const Frame& frame) {
-    const FrameFlags flags = frame.Flags();
+    const FrameFlags flags = frame.flags();
     const bool grouped = flags & frameflag::kGrouping;
     const bool encrypted = flags & frameflag::kEncryption;
     const bool sized = flags & frameflag::kDataLength;
     const std::uint32_t extra = (grouped ? 1 : 0) + (encrypted ? 1 : 0) + (sized ? 4 : 0);
     std::vector<std::uint8_t> header(10 + extra);
-    std::copy(frame.Id().begin(), frame.Id().end(), header.begin());
-    WriteSyncsafe32(header.data() + 4, static_cast<std::uint32_t>(extra + frame.Data().size()));
+    std::copy(frame.id().begin(), frame.id().end(), header.begin());
+    WriteSyncsafe32(header.data() + 4, static_cast<std::uint32_t>(extra + frame.data().size()));
     header[8] = static_cast<std::uint8_t>((flags >> 8) & 0x70);
     header[9] = static_cast<std::uint8_t>(flags & 0x4F);
     std::size_t pos = 10;
-    if (grouped) header[pos++] = frame.GroupId();
-    if (encrypted) header[pos++] = frame.EncryptionMethod();
-    if (sized) WriteSyncsafe32(header.data() + pos, frame.DataLength() & kMaxSyncsafe);
+    if (grouped) header[pos++] = frame.groupId();
+    if (encrypted) header[pos++] = frame.encryptionMethod();
+    if (sized) WriteSyncsafe32(header.data() + pos, frame.dataLength() & kMaxSyncsafe);
     return header;
 }
 
@@ -69,19 +69,19 @@ FrameRegion SerializeFrames(const FrameList& frames, std::uint8_t version, bool 
         std::vector<std::uint8_t> header = v3 ? FrameHeaderV3(frame) : FrameHeaderV4(frame);
         if (v3 && crc) {
             region.crc = Crc32(region.crc, header);
-            if (frame.State() & frameflag::kUnsync) {
-                std::vector<std::uint8_t> plain = frame.Data();
+            if (frame.state() & frameflag::kUnsync) {
+                std::vector<std::uint8_t> plain = frame.data();
                 Resync(plain);
                 region.crc = Crc32(region.crc, plain);
             } else {
-                region.crc = Crc32(region.crc, frame.Data());
+                region.crc = Crc32(region.crc, frame.data());
             }
         }
         // Unsynchronising the header on its own also guards the seam: a header
         // ending in 0xFF gets its 0x00, whatever the body starts with.
         if (unsyncHeaders) Unsync(header);
         region.bytes.insert(region.bytes.end(), header.begin(), header.end());
-        region.bytes.insert(region.bytes.end(), frame.Data().begin(), frame.Data().end());
+        region.bytes.insert(region.bytes.end(), frame.data().begin(), frame.data().end());
     }
     return region;
 }

@@ -20,21 +20,21 @@ std::string Hex4(unsigned value) {
 }
 
 void PrintTexts(const id3v2::Tag& tag, std::ostream& out) {
-    const auto& frames = tag.Frames();
+    const auto& frames = tag.frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& frame = frames.at(i);
-        if (frame.Id()[0] != 'T' || frame.Id() == "TXXX") continue;
-        // Decode this very frame (GetText would always find the first of an ID).
+        if (frame.id()[0] != 'T' || frame.id() == "TXXX") continue;
+        // Decode this very frame (text() would always find the first of an ID).
         id3v2::Tag single;
-        const std::optional<std::size_t> index = single.Frames().add(frame.Id());
-        single.Frames().at(*index) = frame;
+        const std::optional<std::size_t> index = single.frames().add(frame.id());
+        single.frames().at(*index) = frame;
         std::string text;
-        if (single.GetText(frame.Id(), text) == id3v2::result::kOk) {
-            out << "text " << frame.Id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
+        if (single.text(frame.id(), text) == id3v2::result::kOk) {
+            out << "text " << frame.id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
         }
     }
     id3v2::Comment comment;
-    if (tag.GetComment("", "None", comment) == id3v2::result::kOk) {
+    if (tag.comment("", "None", comment) == id3v2::result::kOk) {
         out << "comment " << id3v2::Latin1ToUtf8(comment.language) << ' '
             << id3v2::Latin1ToUtf8(comment.text) << '\n';
     }
@@ -46,13 +46,13 @@ int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
     id3v2::Tag tag;
     const id3v2::Result code = tag.load(file);
     out << "result " << code << '\n';
-    out << "version 2." << unsigned{tag.MajorVersion()} << '.' << unsigned{tag.Revision()} << '\n';
-    out << "size " << tag.TagSize() << '\n';
-    out << "padding " << tag.PaddingSize() << '\n';
-    const auto& frames = tag.Frames();
+    out << "version 2." << unsigned{tag.majorVersion()} << '.' << unsigned{tag.revision()} << '\n';
+    out << "size " << tag.tagSize() << '\n';
+    out << "padding " << tag.paddingSize() << '\n';
+    const auto& frames = tag.frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& frame = frames.at(i);
-        out << "frame " << frame.Id() << ' ' << frame.Data().size() << ' ' << Hex4(frame.Flags())
+        out << "frame " << frame.id() << ' ' << frame.data().size() << ' ' << Hex4(frame.flags())
             << '\n';
     }
     PrintTexts(tag, out);
@@ -79,9 +79,9 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
             comment.encoding = 0;
             comment.language = "ENG";
             comment.text = text;
-            code = tag.SetComment(comment, "", "None");
+            code = tag.setComment(comment, "", "None");
         } else {
-            code = tag.SetText(id, text);
+            code = tag.setText(id, text);
         }
         if (code != id3v2::result::kOk && code != id3v2::result::kFrameDeleted) {
             err << "vornacle-tag: cannot set " << id << " (result " << code << ")\n";

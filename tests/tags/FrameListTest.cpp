@@ -18,7 +18,7 @@ namespace ff = vornacle::id3v2::frameflag;
 TEST(FrameList, AddAcceptsOnlyFourLettersOrDigitsAndUpperCasesThem) {
     FrameList frames;
     EXPECT_EQ(frames.add("tit2"), 0u);
-    EXPECT_EQ(frames.at(0).Id(), "TIT2");
+    EXPECT_EQ(frames.at(0).id(), "TIT2");
     EXPECT_EQ(frames.add("TP 1"), std::nullopt);
     EXPECT_EQ(frames.add("TIT"), std::nullopt);
     EXPECT_EQ(frames.add("TIT2X"), std::nullopt);
@@ -50,7 +50,7 @@ TEST(FrameList, RemoveClosesTheGap) {
     frames.add("CCCC");
     frames.remove(1);
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames.at(1).Id(), "CCCC");
+    EXPECT_EQ(frames.at(1).id(), "CCCC");
     EXPECT_EQ(frames.find("CCCC"), 1u);
     EXPECT_EQ(frames.find("BBBB"), std::nullopt);
 }
@@ -58,13 +58,13 @@ TEST(FrameList, RemoveClosesTheGap) {
 TEST(FrameList, SettersMarkTheFrameChanged) {
     FrameList frames;
     auto& frame = frames.at(*frames.add("TIT2"));
-    frame.SetGroupId(0);
-    EXPECT_FALSE(frame.Changed()) << "same group id";
-    frame.SetGroupId(7);
-    EXPECT_TRUE(frame.Changed());
-    frame.SetChanged(false);
-    frame.SetFlags(frame.Flags());
-    EXPECT_TRUE(frame.Changed()) << "a flag write always counts";
+    frame.setGroupId(0);
+    EXPECT_FALSE(frame.isChanged()) << "same group id";
+    frame.setGroupId(7);
+    EXPECT_TRUE(frame.isChanged());
+    frame.setChanged(false);
+    frame.setFlags(frame.flags());
+    EXPECT_TRUE(frame.isChanged()) << "a flag write always counts";
 }
 
 struct UnsyncCase {
@@ -78,14 +78,14 @@ class UnsyncTable : public testing::TestWithParam<UnsyncCase> {};
 TEST_P(UnsyncTable, UnsynchroniseInsertsZerosAndResynchroniseRemovesExactlyThose) {
     FrameList frames;
     const std::size_t i = *frames.add("PRIV");
-    frames.at(i).SetData(GetParam().plain);
+    frames.at(i).setData(GetParam().plain);
     ASSERT_EQ(frames.unsynchronise(i), TransformResult::kDone);
-    EXPECT_EQ(frames.at(i).Data(), GetParam().unsynced);
-    EXPECT_EQ(frames.at(i).PlainSize(), GetParam().plain.size());
-    EXPECT_TRUE(frames.at(i).State() & ff::kUnsync);
+    EXPECT_EQ(frames.at(i).data(), GetParam().unsynced);
+    EXPECT_EQ(frames.at(i).plainSize(), GetParam().plain.size());
+    EXPECT_TRUE(frames.at(i).state() & ff::kUnsync);
     EXPECT_EQ(frames.unsynchronise(i), TransformResult::kNothingToDo) << "already unsynchronised";
     ASSERT_EQ(frames.resynchronise(i), TransformResult::kDone);
-    EXPECT_EQ(frames.at(i).Data(), GetParam().plain);
+    EXPECT_EQ(frames.at(i).data(), GetParam().plain);
     EXPECT_EQ(frames.resynchronise(i), TransformResult::kNothingToDo) << "not unsynchronised";
 }
 
@@ -104,14 +104,14 @@ TEST(FrameList, CompressAndDecompressRoundTripAndRecordTheSize) {
     FrameList frames;
     const std::size_t i = *frames.add("TXXX");
     Bytes body(5000, 'x');
-    frames.at(i).SetData(body);
-    frames.at(i).SetFlags(ff::kCompression | ff::kDataLength);
+    frames.at(i).setData(body);
+    frames.at(i).setFlags(ff::kCompression | ff::kDataLength);
     for (std::uint8_t level = 0; level < 4; ++level) {
         ASSERT_EQ(frames.compress(i, level), TransformResult::kDone) << int{level};
-        EXPECT_EQ(frames.at(i).DataLength(), 5000u);
+        EXPECT_EQ(frames.at(i).dataLength(), 5000u);
         EXPECT_EQ(frames.compress(i, level), TransformResult::kNothingToDo) << "already compressed";
         ASSERT_EQ(frames.decompress(i), TransformResult::kDone);
-        EXPECT_EQ(frames.at(i).Data(), body);
+        EXPECT_EQ(frames.at(i).data(), body);
     }
     EXPECT_EQ(frames.decompress(i), TransformResult::kNothingToDo) << "not compressed";
 }
@@ -119,29 +119,29 @@ TEST(FrameList, CompressAndDecompressRoundTripAndRecordTheSize) {
 TEST(FrameList, TransformsRefuseBodiesInTheWrongState) {
     FrameList frames;
     const std::size_t i = *frames.add("TXXX");
-    frames.at(i).SetData({1, 2, 3});
-    frames.at(i).SetState(ff::kUnsync);
+    frames.at(i).setData({1, 2, 3});
+    frames.at(i).setState(ff::kUnsync);
     EXPECT_EQ(frames.compress(i, 2), TransformResult::kUnsynchronised);
-    frames.at(i).SetState(ff::kUnsync | ff::kCompression);
+    frames.at(i).setState(ff::kUnsync | ff::kCompression);
     EXPECT_EQ(frames.decompress(i), TransformResult::kUnsynchronised);
-    frames.at(i).SetState(ff::kEncryption);
+    frames.at(i).setState(ff::kEncryption);
     EXPECT_EQ(frames.compress(i, 2), TransformResult::kEncrypted);
-    frames.at(i).SetState(ff::kEncryption | ff::kCompression);
+    frames.at(i).setState(ff::kEncryption | ff::kCompression);
     EXPECT_EQ(frames.decompress(i), TransformResult::kEncrypted);
     // Not a zlib stream: the work fails, the body stays.
-    frames.at(i).SetState(ff::kCompression);
+    frames.at(i).setState(ff::kCompression);
     EXPECT_EQ(frames.decompress(i), TransformResult::kFailed);
-    EXPECT_EQ(frames.at(i).Data(), (Bytes{1, 2, 3}));
+    EXPECT_EQ(frames.at(i).data(), (Bytes{1, 2, 3}));
 }
 
 TEST(FrameList, DecompressChecksTheDataLengthIndicator) {
     FrameList frames;
     const std::size_t i = *frames.add("TXXX");
-    frames.at(i).SetData(Bytes(100, 'a'));
+    frames.at(i).setData(Bytes(100, 'a'));
     ASSERT_EQ(frames.compress(i, 3), TransformResult::kDone);
-    frames.at(i).SetDataLength(99);
+    frames.at(i).setDataLength(99);
     EXPECT_EQ(frames.decompress(i), TransformResult::kSizeMismatch);
-    EXPECT_TRUE(frames.at(i).State() & ff::kCompression);
+    EXPECT_TRUE(frames.at(i).state() & ff::kCompression);
 }
 
 }  // namespace

@@ -58,16 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vornacle::id3v2::Tag tag;
     const vornacle::id3v2::Result loaded = tag.load(file.Path());
     std::string text;
-    for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
+    for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.text(id, text);
     vornacle::id3v2::Comment comment;
-    tag.GetComment("", "None", comment);
+    tag.comment("", "None", comment);
     if (result::IsError(loaded) && loaded != result::kNoTag) return 0;
 
     // Load-then-save: change something, save, and check the audio data.
-    if (size > 0) tag.SetText("TIT2", std::string(1 + data[0] % 64, 'f'));
-    if (size > 1 && (data[1] & 1)) tag.SetFlags(tag.Flags() ^ vornacle::id3v2::tagflag::kUnsync);
+    if (size > 0) tag.setText("TIT2", std::string(1 + data[0] % 64, 'f'));
+    if (size > 1 && (data[1] & 1)) tag.setFlags(tag.flags() ^ vornacle::id3v2::tagflag::kUnsync);
     if (size > 1 && (data[1] & 2))
-        tag.SetExtendedFlags(tag.ExtendedFlags() ^ vornacle::id3v2::extflag::kCrc);
+        tag.setExtendedFlags(tag.extendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
     const vornacle::id3v2::Result saved = tag.save();
     if (result::IsError(saved)) {
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto after = file.Contents();
     const std::size_t audioSize = size - audioStart;
-    const std::size_t newTagEnd = std::size_t{tag.TagSize()} + 10;
+    const std::size_t newTagEnd = std::size_t{tag.tagSize()} + 10;
     if (after.size() != newTagEnd + audioSize ||
         std::memcmp(after.data() + newTagEnd, data + audioStart, audioSize) != 0) {
         std::fprintf(stderr, "save %u lost the audio data\n", saved);

@@ -33,11 +33,11 @@ TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
     WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
     Tag tag;
     EXPECT_EQ(tag.load(dir.File("t.mp3")), GetParam().result);
-    EXPECT_EQ(tag.Frames().size(), GetParam().frames);
-    EXPECT_EQ(tag.PaddingSize(), GetParam().padding);
-    EXPECT_TRUE(tag.Complete());
-    EXPECT_EQ(tag.Progress(), 100);
-    EXPECT_EQ(tag.Status(), "Load Complete");
+    EXPECT_EQ(tag.frames().size(), GetParam().frames);
+    EXPECT_EQ(tag.paddingSize(), GetParam().padding);
+    EXPECT_TRUE(tag.isComplete());
+    EXPECT_EQ(tag.progress(), 100);
+    EXPECT_EQ(tag.status(), "Load Complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
     const Bytes whole = TagBytes(3, 0, Concat({kTitleV3, Zeros(100)}));
     WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
     EXPECT_EQ(tag.load(dir.File("cut.mp3")), result::kFileTooShort);
-    tag.SetAcceptRevisions(false);
+    tag.setAcceptRevisions(false);
     WriteFile(dir.File("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
     EXPECT_EQ(tag.load(dir.File("rev.mp3")), result::kUnsupportedVersion);
 }
@@ -115,9 +115,9 @@ TEST(Load, ReadsTheTagAtAnOffset) {
     WriteFile(dir.File("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3"), 300), result::kOk);
-    EXPECT_EQ(tag.TagOffset(), 300u);
+    EXPECT_EQ(tag.tagOffset(), 300u);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
+    EXPECT_EQ(tag.text("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
 }
 
@@ -130,12 +130,12 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
     WriteFile(dir.File("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
-    EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kExtendedHeader);
-    EXPECT_EQ(tag.ExtendedFlags(), extflag::kCrc);
-    EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
-    EXPECT_EQ(tag.Crc(), 0xCAFEBABEu);
-    EXPECT_EQ(tag.PaddingSize(), 20u);
-    EXPECT_EQ(tag.Frames().size(), 1u);
+    EXPECT_EQ(tag.flags(), vornacle::id3v2::tagflag::kExtendedHeader);
+    EXPECT_EQ(tag.extendedFlags(), extflag::kCrc);
+    EXPECT_EQ(tag.extendedHeaderSize(), 10u);
+    EXPECT_EQ(tag.crc(), 0xCAFEBABEu);
+    EXPECT_EQ(tag.paddingSize(), 20u);
+    EXPECT_EQ(tag.frames().size(), 1u);
 }
 
 TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
@@ -148,10 +148,10 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
     WriteFile(dir.File("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
-    EXPECT_EQ(tag.ExtendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
-    EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
-    EXPECT_EQ(tag.Restrictions(), 0x9A);
-    EXPECT_EQ(tag.Frames().size(), 1u);
+    EXPECT_EQ(tag.extendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
+    EXPECT_EQ(tag.crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
+    EXPECT_EQ(tag.restrictions(), 0x9A);
+    EXPECT_EQ(tag.frames().size(), 1u);
 }
 
 TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
@@ -166,21 +166,21 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
     WriteFile(dir.File("t.mp3"), TagBytes(3, 0, frames));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
-    const auto& title = tag.Frames().at(0);
-    EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
-    EXPECT_EQ(title.State(), title.Flags());
-    EXPECT_EQ(title.DataLength(), 3u);
-    EXPECT_EQ(title.HeaderLength(), 14u);
-    const auto& artist = tag.Frames().at(1);
-    EXPECT_EQ(artist.Flags(), ff::kFileAlterPreservation | ff::kEncryption | ff::kGrouping);
-    EXPECT_EQ(artist.EncryptionMethod(), 0x81);
-    EXPECT_EQ(artist.GroupId(), 0x05);
-    EXPECT_EQ(artist.Data(), (Bytes{9, 9, 9}));
-    EXPECT_EQ(artist.HeaderPos(), 25u);  // after 10 + 4 + 11 bytes
+    const auto& title = tag.frames().at(0);
+    EXPECT_EQ(title.flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
+    EXPECT_EQ(title.state(), title.flags());
+    EXPECT_EQ(title.dataLength(), 3u);
+    EXPECT_EQ(title.headerLength(), 14u);
+    const auto& artist = tag.frames().at(1);
+    EXPECT_EQ(artist.flags(), ff::kFileAlterPreservation | ff::kEncryption | ff::kGrouping);
+    EXPECT_EQ(artist.encryptionMethod(), 0x81);
+    EXPECT_EQ(artist.groupId(), 0x05);
+    EXPECT_EQ(artist.data(), (Bytes{9, 9, 9}));
+    EXPECT_EQ(artist.headerPos(), 25u);  // after 10 + 4 + 11 bytes
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
+    EXPECT_EQ(tag.text("TIT2", text), result::kOk);
     EXPECT_EQ(text, "Hi");
-    EXPECT_EQ(tag.GetText("TPE1", text), result::kEncrypted);
+    EXPECT_EQ(tag.text("TPE1", text), result::kEncrypted);
 }
 
 TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
@@ -190,11 +190,11 @@ TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
         TagBytes(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
-    const auto& frame = tag.Frames().at(0);
-    EXPECT_EQ(frame.GroupId(), 0x11);
-    EXPECT_EQ(frame.EncryptionMethod(), 0x22);
-    EXPECT_EQ(frame.DataLength(), 300u);
-    EXPECT_EQ(frame.Data(), (Bytes{1, 2}));
+    const auto& frame = tag.frames().at(0);
+    EXPECT_EQ(frame.groupId(), 0x11);
+    EXPECT_EQ(frame.encryptionMethod(), 0x22);
+    EXPECT_EQ(frame.dataLength(), 300u);
+    EXPECT_EQ(frame.data(), (Bytes{1, 2}));
 }
 
 TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
@@ -215,13 +215,13 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
               TagBytes(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
-    ASSERT_EQ(tag.Frames().size(), 2u);
-    EXPECT_EQ(tag.Frames().at(0).Data(), plain);
-    EXPECT_EQ(tag.Frames().at(0).State(), 0);
+    ASSERT_EQ(tag.frames().size(), 2u);
+    EXPECT_EQ(tag.frames().at(0).data(), plain);
+    EXPECT_EQ(tag.frames().at(0).state(), 0);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), result::kOk);
+    EXPECT_EQ(tag.text("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
-    EXPECT_EQ(tag.PaddingSize(), 64u);
+    EXPECT_EQ(tag.paddingSize(), 64u);
 }
 
 TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
@@ -237,11 +237,11 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
     for (std::size_t i : {0u, 1u}) {
-        auto& frame = tag.Frames().at(i);
-        EXPECT_TRUE(frame.State() & ff::kUnsync);
-        EXPECT_EQ(frame.Data(), once);
-        ASSERT_EQ(tag.Frames().resynchronise(i), TransformResult::kDone);
-        EXPECT_EQ(frame.Data(), plain);
+        auto& frame = tag.frames().at(i);
+        EXPECT_TRUE(frame.state() & ff::kUnsync);
+        EXPECT_EQ(frame.data(), once);
+        ASSERT_EQ(tag.frames().resynchronise(i), TransformResult::kDone);
+        EXPECT_EQ(frame.data(), plain);
     }
 }
 
@@ -253,23 +253,23 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     WriteFile(dir.File("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
     Tag tag;
     ASSERT_EQ(tag.load(dir.File("tagged.mp3")), result::kOk);
-    ASSERT_EQ(tag.Frames().size(), 2u);
+    ASSERT_EQ(tag.frames().size(), 2u);
 
     EXPECT_EQ(tag.load(dir.File("plain.mp3")), result::kNoTag);
-    EXPECT_EQ(tag.Frames().size(), 0u) << "the other file's frames must not stay";
-    EXPECT_EQ(tag.FileName(), dir.File("plain.mp3"));
-    EXPECT_EQ(tag.MajorVersion(), 3) << "the version of the last tag is kept for a new one";
+    EXPECT_EQ(tag.frames().size(), 0u) << "the other file's frames must not stay";
+    EXPECT_EQ(tag.fileName(), dir.File("plain.mp3"));
+    EXPECT_EQ(tag.majorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
-    ASSERT_EQ(tag.SetText("TIT2", "New"), result::kOk);
+    ASSERT_EQ(tag.setText("TIT2", "New"), result::kOk);
     ASSERT_EQ(tag.save(), result::kOk);
     Tag check;
     ASSERT_EQ(check.load(dir.File("plain.mp3")), result::kOk);
-    EXPECT_EQ(check.Frames().size(), 1u);
+    EXPECT_EQ(check.frames().size(), 1u);
 
     const Bytes v22 = ReadFile(dir.File("v22.mp3"));
     EXPECT_EQ(tag.load(dir.File("v22.mp3")), result::kUnsupportedVersion);
-    EXPECT_EQ(tag.Frames().size(), 0u);
-    tag.SetText("TIT2", "x");
+    EXPECT_EQ(tag.frames().size(), 0u);
+    tag.setText("TIT2", "x");
     EXPECT_TRUE(result::IsError(tag.save()));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
 }

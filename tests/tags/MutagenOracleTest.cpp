@@ -43,7 +43,7 @@ protected:
 
     bool AudioIntact(const Tag& tag) {
         const Bytes now = ReadFile(path_);
-        const std::size_t tagEnd = tag.TagSize() + 10;
+        const std::size_t tagEnd = tag.tagSize() + 10;
         return now.size() == tagEnd + audio_.size() &&
                std::equal(audio_.begin(), audio_.end(),
                           now.begin() + static_cast<std::ptrdiff_t>(tagEnd));
@@ -64,19 +64,19 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
         const auto expected = MutagenWrites(version, padding);
         Tag tag;
         ASSERT_EQ(tag.load(path_), result::kOk);
-        EXPECT_EQ(tag.MajorVersion(), version);
-        EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
-        EXPECT_EQ(tag.Frames().size(), 33u);
+        EXPECT_EQ(tag.majorVersion(), version);
+        EXPECT_EQ(tag.paddingSize(), static_cast<std::uint32_t>(padding));
+        EXPECT_EQ(tag.frames().size(), 33u);
         EXPECT_TRUE(AudioIntact(tag));
         for (const std::string& line : expected) {
             if (line.rfind("text ", 0) == 0) {
                 const std::string id = line.substr(5, 4);
                 std::string text;
-                EXPECT_EQ(tag.GetText(id, text), result::kOk) << id;
+                EXPECT_EQ(tag.text(id, text), result::kOk) << id;
                 EXPECT_EQ("text " + id + " " + vornacle::id3v2::Latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
                 vornacle::id3v2::Comment comment;
-                ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
+                ASSERT_EQ(tag.comment("", "None", comment), result::kOk);
                 EXPECT_EQ("comment " + comment.language + " " +
                               vornacle::id3v2::Latin1ToUtf8(comment.text),
                           line);
@@ -95,35 +95,35 @@ struct Change {
 TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
     const Change changes[] = {
         {"Grown",
-         [](Tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
+         [](Tag& t) { t.setText("TALB", std::string(6000, 'x')); },
          {"text TALB " + std::string(6000, 'x'), "picture 70000"},
          {}},
         {"Shrunk",
          [](Tag& t) {
-             while (const auto i = t.Frames().find("TXXX")) t.Frames().remove(*i);
-             t.Frames().remove(t.Frames().find("APIC").value());
-             t.SetText("TIT2", "Kurz");
+             while (const auto i = t.frames().find("TXXX")) t.frames().remove(*i);
+             t.frames().remove(t.frames().find("APIC").value());
+             t.setText("TIT2", "Kurz");
          },
          {"text TIT2 Kurz", "frames 7"},
          {"picture 70000"}},
         {"Compressed",
          [](Tag& t) {
-             for (std::size_t i = 0; i < t.Frames().size(); ++i) {
-                 t.Frames().at(i).SetFlags(vornacle::id3v2::frameflag::kCompression);
+             for (std::size_t i = 0; i < t.frames().size(); ++i) {
+                 t.frames().at(i).setFlags(vornacle::id3v2::frameflag::kCompression);
              }
-             t.SetText("TPE1", "Gepackt");
+             t.setText("TPE1", "Gepackt");
          },
          {"text TPE1 Gepackt", "picture 70000", "frames 33"},
          {}},
         {"Unsynchronised",
          [](Tag& t) {
-             t.SetFlags(vornacle::id3v2::tagflag::kUnsync);
-             t.SetText("TIT2", "\xFF\xE0 sync");
+             t.setFlags(vornacle::id3v2::tagflag::kUnsync);
+             t.setText("TIT2", "\xFF\xE0 sync");
          },
          {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"},
          {}},
         {"WithCrc",
-         [](Tag& t) { t.SetExtendedFlags(vornacle::id3v2::extflag::kCrc); },
+         [](Tag& t) { t.setExtendedFlags(vornacle::id3v2::extflag::kCrc); },
          {"text TCON Rock", "picture 70000", "frames 33"},
          {}},
     };
@@ -146,7 +146,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
                 if (line.rfind("text ", 0) != 0) continue;
                 std::string id = line.substr(5, 4);
                 std::string ours;
-                if (tag.GetText(id, ours) != result::kOk) continue;  // changed above
+                if (tag.text(id, ours) != result::kOk) continue;  // changed above
                 EXPECT_TRUE(
                     Contains(read, "text " + id + " " + vornacle::id3v2::Latin1ToUtf8(ours)))
                     << line;

@@ -36,7 +36,7 @@ struct TaggedFile {
         const Bytes now = ReadFile(path);
         Tag probe;
         probe.load(path);
-        const std::size_t tagEnd = probe.TagSize() + 10;
+        const std::size_t tagEnd = probe.tagSize() + 10;
         if (now.size() != tagEnd + audio.size()) {
             return ::testing::AssertionFailure() << "file is " << now.size() << " bytes, tag "
                                                  << tagEnd << " + audio " << audio.size();
@@ -53,7 +53,7 @@ std::string TextOf(const std::string& path, const char* id) {
     Tag tag;
     tag.load(path);
     std::string text;
-    tag.GetText(id, text);
+    tag.text(id, text);
     return text;
 }
 
@@ -61,9 +61,9 @@ TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
     TaggedFile file(TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})), 100000);
     Tag tag;
     ASSERT_EQ(tag.load(file.path), result::kOk);
-    ASSERT_EQ(tag.SetText("TALB", std::string(5000, 'a')), result::kOk);
+    ASSERT_EQ(tag.setText("TALB", std::string(5000, 'a')), result::kOk);
     std::vector<std::string> statuses;
-    tag.SetProgressHandler([&](std::uint8_t, const std::string& status) {
+    tag.setProgressHandler([&](std::uint8_t, const std::string& status) {
         if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
     });
     ASSERT_EQ(tag.save(), result::kOk);
@@ -74,7 +74,7 @@ TEST(Save, GrowingPastTheOldSpaceMovesTheAudioAndAlignsTheFile) {
     EXPECT_EQ(statuses, (std::vector<std::string>{"Preparing tag", "Applying compression",
                                                   "Applying unsync", "Re-positioning audio data",
                                                   "Writing new tag", "Save Complete"}));
-    EXPECT_EQ(tag.Progress(), 100);
+    EXPECT_EQ(tag.progress(), 100);
 }
 
 TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
@@ -82,10 +82,10 @@ TEST(Save, AChangeThatFitsReusesThePaddingAndMovesNothing) {
     const auto before = ReadFile(file.path).size();
     Tag tag;
     ASSERT_EQ(tag.load(file.path), result::kOk);
-    ASSERT_EQ(tag.SetText("TIT2", "A longer title"), result::kOk);
+    ASSERT_EQ(tag.setText("TIT2", "A longer title"), result::kOk);
     ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_EQ(ReadFile(file.path).size(), before);
-    EXPECT_EQ(tag.PaddingSize(), 2000u - 9u);
+    EXPECT_EQ(tag.paddingSize(), 2000u - 9u);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(TextOf(file.path, "TIT2"), "A longer title");
 }
@@ -95,7 +95,7 @@ TEST(Save, ShrinkingGivesBackMoreSlackThanThePaddingLimit) {
                     70000);
     Tag tag;
     ASSERT_EQ(tag.load(file.path), result::kOk);
-    tag.Frames().remove(1);
+    tag.frames().remove(1);
     ASSERT_EQ(tag.save(), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     const auto size = ReadFile(file.path).size();
@@ -107,17 +107,17 @@ TEST(Save, ATagWithoutAudioBehindItIsCutToItsNewSize) {
     TaggedFile file(TagBytes(4, 0, Concat({kTitleV4, FrameV4("PRIV", Bytes(9000, 1))})), 0);
     Tag tag;
     ASSERT_EQ(tag.load(file.path), result::kOk);
-    tag.Frames().remove(1);
+    tag.frames().remove(1);
     ASSERT_EQ(tag.save(), result::kOk);
-    EXPECT_EQ(ReadFile(file.path).size(), tag.TagSize() + 10u);
-    EXPECT_LT(tag.TagSize(), 4096u);
+    EXPECT_EQ(ReadFile(file.path).size(), tag.tagSize() + 10u);
+    EXPECT_LT(tag.tagSize(), 4096u);
 }
 
 TEST(Save, WritesANewTagIntoAFileWithoutOne) {
     TaggedFile file({}, 10000);
     Tag tag;
     EXPECT_EQ(tag.load(file.path), result::kNoTag);
-    ASSERT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
+    ASSERT_EQ(tag.setText("TPE1", "Artist"), result::kOk);
     ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 4}), result::kOk);
     EXPECT_TRUE(file.AudioIntact());
     EXPECT_EQ(TextOf(file.path, "TPE1"), "Artist");
@@ -130,10 +130,10 @@ TEST(Save, AV4FooterIsDroppedAndCountedInTheOldTag) {
     TaggedFile file(Concat({TagBytes(4, 0x10, body), footer}), 20000);
     Tag tag;
     ASSERT_EQ(tag.load(file.path), result::kOk);
-    EXPECT_EQ(tag.Flags(), vornacle::id3v2::tagflag::kFooter);
-    ASSERT_EQ(tag.SetText("TIT2", "T"), result::kOk);
+    EXPECT_EQ(tag.flags(), vornacle::id3v2::tagflag::kFooter);
+    ASSERT_EQ(tag.setText("TIT2", "T"), result::kOk);
     ASSERT_EQ(tag.save(), result::kOk);
-    EXPECT_EQ(tag.Flags() & vornacle::id3v2::tagflag::kFooter, 0);
+    EXPECT_EQ(tag.flags() & vornacle::id3v2::tagflag::kFooter, 0);
     EXPECT_TRUE(file.AudioIntact());
 }
 
@@ -149,18 +149,18 @@ TEST(Save, EncryptedCompressedFramesAreWrittenBackByteForByte) {
             3000);
         Tag tag;
         ASSERT_EQ(tag.load(file.path), result::kOk);
-        ASSERT_EQ(tag.SetText("TIT2", "Changed title, longer than the padding allows" +
+        ASSERT_EQ(tag.setText("TIT2", "Changed title, longer than the padding allows" +
                                           std::string(80, '!')),
                   result::kOk);
         ASSERT_EQ(tag.save(), result::kOk) << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
         ASSERT_EQ(reloaded.load(file.path), result::kOk);
-        const auto& kept = reloaded.Frames().at(reloaded.Frames().find("PRIV").value());
-        EXPECT_EQ(kept.Data(), secret);
-        EXPECT_EQ(kept.DataLength(), 99u);
-        EXPECT_EQ(kept.EncryptionMethod(), 0x80);
-        EXPECT_EQ(kept.Flags(), ff::kCompression | ff::kEncryption | ff::kDataLength);
+        const auto& kept = reloaded.frames().at(reloaded.frames().find("PRIV").value());
+        EXPECT_EQ(kept.data(), secret);
+        EXPECT_EQ(kept.dataLength(), 99u);
+        EXPECT_EQ(kept.encryptionMethod(), 0x80);
+        EXPECT_EQ(kept.flags(), ff::kCompression | ff::kEncryption | ff::kDataLength);
     }
 }
 
@@ -174,26 +174,26 @@ TEST(Save, CompressionAndUnsynchronisationRequestsRoundTrip) {
         TaggedFile file({}, 5000);
         Tag tag;
         tag.load(file.path);
-        tag.SetText("TIT2", "Packed \xFF\xE0 title");
-        tag.Frames().at(0).SetFlags(ff::kCompression);
-        auto& priv = tag.Frames().at(*tag.Frames().add("PRIV"));
-        priv.SetData(binary);
-        priv.SetFlags(ff::kUnsync);
+        tag.setText("TIT2", "Packed \xFF\xE0 title");
+        tag.frames().at(0).setFlags(ff::kCompression);
+        auto& priv = tag.frames().at(*tag.frames().add("PRIV"));
+        priv.setData(binary);
+        priv.setFlags(ff::kUnsync);
         ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = version, .revision = 0}), result::kOk)
             << int{version};
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
         ASSERT_EQ(reloaded.load(file.path), result::kOk);
-        EXPECT_TRUE(reloaded.Flags() & vornacle::id3v2::tagflag::kUnsync);
+        EXPECT_TRUE(reloaded.flags() & vornacle::id3v2::tagflag::kUnsync);
         std::string title;
-        EXPECT_EQ(reloaded.GetText("TIT2", title), result::kOk);
+        EXPECT_EQ(reloaded.text("TIT2", title), result::kOk);
         EXPECT_EQ(title, "Packed \xFF\xE0 title");
-        auto& frames = reloaded.Frames();
+        auto& frames = reloaded.frames();
         const std::size_t i = frames.find("PRIV").value();
-        if (frames.at(i).State() & ff::kUnsync) {
+        if (frames.at(i).state() & ff::kUnsync) {
             ASSERT_EQ(frames.resynchronise(i), TransformResult::kDone);
         }
-        EXPECT_EQ(frames.at(i).Data(), binary) << int{version};
+        EXPECT_EQ(frames.at(i).data(), binary) << int{version};
     }
 }
 
@@ -206,26 +206,26 @@ TEST(Save, ComputesTheExtendedHeaderCrc) {
     TaggedFile file({}, 1000);
     Tag tag;
     tag.load(file.path);
-    tag.SetText("TIT2", "Checked");
-    tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
-    EXPECT_TRUE(tag.Modified());
+    tag.setText("TIT2", "Checked");
+    tag.setExtendedFlags(vornacle::id3v2::extflag::kCrc);
+    EXPECT_TRUE(tag.isModified());
 
     ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 3, .revision = 0}), result::kOk);
     Bytes saved = ReadFile(file.path);
     // Version 3: header 10, extended header 14, then the frames up to the padding.
     const std::size_t framesEnd = 10 + 14 + 10 + 8;
-    EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 24, framesEnd));
+    EXPECT_EQ(tag.crc(), ZlibCrc(saved, 24, framesEnd));
     Tag reloaded;
     ASSERT_EQ(reloaded.load(file.path), result::kOk);
-    EXPECT_EQ(reloaded.Crc(), tag.Crc());
-    EXPECT_EQ(reloaded.PaddingSize(), tag.PaddingSize());
+    EXPECT_EQ(reloaded.crc(), tag.crc());
+    EXPECT_EQ(reloaded.paddingSize(), tag.paddingSize());
 
     ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = 4, .revision = 0}), result::kOk);
     saved = ReadFile(file.path);
     // Version 4: the frames and the padding after a 12-byte extended header.
-    EXPECT_EQ(tag.Crc(), ZlibCrc(saved, 22, tag.TagSize() + 10));
+    EXPECT_EQ(tag.crc(), ZlibCrc(saved, 22, tag.tagSize() + 10));
     ASSERT_EQ(reloaded.load(file.path), result::kOk);
-    EXPECT_EQ(reloaded.Crc(), tag.Crc());
+    EXPECT_EQ(reloaded.crc(), tag.crc());
     EXPECT_TRUE(file.AudioIntact());
 }
 
@@ -247,7 +247,7 @@ TEST_P(SaveRefusals, GiveTheirCodeAndLeaveTheFileUntouched) {
     Tag tag;
     tag.load(file.path);
     GetParam().prepare(tag, file.path);
-    EXPECT_EQ(tag.saveAs(tag.FileName(), {.majorVersion = GetParam().majorVersion}),
+    EXPECT_EQ(tag.saveAs(tag.fileName(), {.majorVersion = GetParam().majorVersion}),
               GetParam().result);
     chmod(file.path.c_str(), 0644);
     EXPECT_EQ(ReadFile(file.path), before);
@@ -276,10 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Revision1", TagBytes(3, 0, kTitleV3, 1), Nothing, kLoadedVersion,
                                 result::kBadRevision},
                     RefusalCase{"AllFramesRemoved", TagBytes(3, 0, kTitleV3),
-                                [](Tag& t, const std::string&) { t.SetText("TIT2", ""); },
+                                [](Tag& t, const std::string&) { t.setText("TIT2", ""); },
                                 kLoadedVersion, result::kNoFrames},
                     RefusalCase{"OnlyEmptyFrames", TagBytes(3, 0, kTitleV3),
-                                [](Tag& t, const std::string&) { t.Frames().at(0).SetData({}); },
+                                [](Tag& t, const std::string&) { t.frames().at(0).setData({}); },
                                 kLoadedVersion, result::kNoFrames},
                     RefusalCase{"AfterBadFrameId",
                                 TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", {0, 'x'})})),
@@ -287,18 +287,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"TagTooLarge", TagBytes(3, 0, kTitleV3),
                                 [](Tag& t, const std::string&) {
                                     t.setPaddingMode(vornacle::id3v2::PaddingMode::kKeep);
-                                    t.SetPaddingSize(1u << 28);
+                                    t.setPaddingSize(1u << 28);
                                 },
                                 kLoadedVersion, result::kTagTooLarge},
                     RefusalCase{"EncryptionRequest", kEncryptedV4,
-                                [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); },
+                                [](Tag& t, const std::string&) { t.frames().at(1).setFlags(0); },
                                 kLoadedVersion, result::kEncryptionRequest},
                     RefusalCase{"GroupingRequest", kGroupedV3,
-                                [](Tag& t, const std::string&) { t.Frames().at(1).SetFlags(0); },
+                                [](Tag& t, const std::string&) { t.frames().at(1).setFlags(0); },
                                 kLoadedVersion, result::kGroupingRequest},
                     RefusalCase{"EncryptedDataLength", kEncryptedV4,
                                 [](Tag& t, const std::string&) {
-                                    t.Frames().at(1).SetFlags(ff::kEncryption | ff::kDataLength);
+                                    t.frames().at(1).setFlags(ff::kEncryption | ff::kDataLength);
                                 },
                                 kLoadedVersion, result::kEncryptedDataLength}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
@@ -321,13 +321,13 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
         TaggedFile file(c.tag, 5000);
         Tag tag;
         tag.load(file.path);
-        tag.SetForceChanges(true);
-        tag.Frames().at(1).SetFlags(c.request);
+        tag.setForceChanges(true);
+        tag.frames().at(1).setFlags(c.request);
         EXPECT_EQ(tag.save(), result::kWarnForcedChange);
         EXPECT_TRUE(file.AudioIntact());
         Tag reloaded;
         ASSERT_EQ(reloaded.load(file.path), result::kOk);
-        EXPECT_EQ(reloaded.Frames().at(1).Data(), (Bytes{1, 2}));
+        EXPECT_EQ(reloaded.frames().at(1).data(), (Bytes{1, 2}));
     }
 }
 
@@ -335,12 +335,12 @@ TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
     TaggedFile file(TagBytes(3, 0, kTitleV3), 30000);
     Tag tag;
     tag.load(file.path);
-    tag.SetText("TALB", std::string(3000, 'b'));
+    tag.setText("TALB", std::string(3000, 'b'));
     ASSERT_EQ(tag.save(), result::kOk);
     const auto grown = ReadFile(file.path).size();
     for (const char* title : {"a", "a much longer title than before", "b"}) {
         ASSERT_EQ(tag.load(file.path), result::kOk);
-        tag.SetText("TIT2", title);
+        tag.setText("TIT2", title);
         ASSERT_EQ(tag.save(), result::kOk);
         EXPECT_EQ(ReadFile(file.path).size(), grown) << title;
         EXPECT_TRUE(file.AudioIntact());
@@ -353,9 +353,9 @@ namespace {
 
 // Plain body of a reloaded frame, whatever was applied to it on disk.
 Bytes PlainBodyOf(vornacle::id3v2::FrameList& frames, std::size_t i) {
-    if (frames.at(i).State() & ff::kUnsync) frames.resynchronise(i);
-    if (frames.at(i).State() & ff::kCompression) frames.decompress(i);
-    return frames.at(i).Data();
+    if (frames.at(i).state() & ff::kUnsync) frames.resynchronise(i);
+    if (frames.at(i).state() & ff::kCompression) frames.decompress(i);
+    return frames.at(i).data();
 }
 
 TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
@@ -369,23 +369,23 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         TaggedFile file({}, 777);
         Tag tag;
         tag.load(file.path);
-        if (next() % 2) tag.SetFlags(vornacle::id3v2::tagflag::kUnsync);
-        if (next() % 3 == 0) tag.SetExtendedFlags(vornacle::id3v2::extflag::kCrc);
+        if (next() % 2) tag.setFlags(vornacle::id3v2::tagflag::kUnsync);
+        if (next() % 3 == 0) tag.setExtendedFlags(vornacle::id3v2::extflag::kCrc);
         std::vector<Bytes> bodies;
         for (int f = 0; f < 5; ++f) {
             Bytes body(1 + next() % 40);
             for (auto& b : body) b = alphabet[next() % 6];
-            auto& frame = tag.Frames().at(*tag.Frames().add("PRI" + std::to_string(f)));
-            frame.SetData(body);
+            auto& frame = tag.frames().at(*tag.frames().add("PRI" + std::to_string(f)));
+            frame.setData(body);
             vornacle::id3v2::FrameFlags flags = 0;
             if (next() % 2) flags |= ff::kCompression;
             if (next() % 2) flags |= ff::kUnsync;
             if (next() % 2) {
                 flags |= ff::kGrouping;
-                frame.SetGroupId(0xFF);
-                frame.SetState(ff::kGrouping);  // grouping is carried, never applied
+                frame.setGroupId(0xFF);
+                frame.setState(ff::kGrouping);  // grouping is carried, never applied
             }
-            frame.SetFlags(flags);
+            frame.setFlags(flags);
             bodies.push_back(body);
         }
         ASSERT_EQ(tag.saveAs(file.path, {.majorVersion = version, .revision = 0}), result::kOk)
@@ -393,14 +393,14 @@ TEST(Save, RandomFramesRoundTripUnderEveryTransform) {
         EXPECT_TRUE(file.AudioIntact()) << "round " << round;
         Tag reloaded;
         ASSERT_EQ(reloaded.load(file.path), result::kOk) << "round " << round;
-        ASSERT_EQ(reloaded.Frames().size(), bodies.size());
+        ASSERT_EQ(reloaded.frames().size(), bodies.size());
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            EXPECT_EQ(PlainBodyOf(reloaded.Frames(), i), bodies[i])
+            EXPECT_EQ(PlainBodyOf(reloaded.frames(), i), bodies[i])
                 << "round " << round << " frame " << i;
-            EXPECT_EQ(reloaded.Frames().at(i).GroupId(), tag.Frames().at(i).GroupId());
+            EXPECT_EQ(reloaded.frames().at(i).groupId(), tag.frames().at(i).groupId());
         }
-        if (tag.ExtendedFlags() & vornacle::id3v2::extflag::kCrc) {
-            EXPECT_EQ(reloaded.Crc(), tag.Crc());
+        if (tag.extendedFlags() & vornacle::id3v2::extflag::kCrc) {
+            EXPECT_EQ(reloaded.crc(), tag.crc());
         }
     }
 }

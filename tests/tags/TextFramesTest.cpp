@@ -1,4 +1,4 @@
-// GetText / SetText / GetComment / SetComment on a tag in memory.
+// text / setText / comment / setComment on a tag in memory.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ namespace result = vornacle::id3v2::result;
 
 void AppendFrame(Tag& tag, std::string_view id, const Bytes& body,
                  vornacle::id3v2::FrameFlags state = 0) {
-    auto& frame = tag.Frames().at(*tag.Frames().add(id));
-    frame.SetData(body);
-    frame.SetState(state);
-    frame.SetFlags(state);
+    auto& frame = tag.frames().at(*tag.frames().add(id));
+    frame.setData(body);
+    frame.setState(state);
+    frame.setFlags(state);
 }
 
-TEST(TextFrames, GetTextResultCodes) {
+TEST(TextFrames, TextResultCodes) {
     Tag tag;
     AppendFrame(tag, "TIT2", TextBody(0, "Title"));
     AppendFrame(tag, "TPE1", {});
@@ -44,87 +44,87 @@ TEST(TextFrames, GetTextResultCodes) {
     };
     for (const Case& c : cases) {
         std::string text = "stale";
-        EXPECT_EQ(tag.GetText(c.id, text), c.result) << c.id;
+        EXPECT_EQ(tag.text(c.id, text), c.result) << c.id;
         EXPECT_EQ(text, c.text) << c.id;
     }
 }
 
-TEST(TextFrames, GetTextUndoesUnsynchronisationAndCompressionWithoutChangingTheFrame) {
+TEST(TextFrames, TextUndoesUnsynchronisationAndCompressionWithoutChangingTheFrame) {
     Tag tag;
-    auto& frame = tag.Frames().at(*tag.Frames().add("TIT2"));
-    frame.SetData(TextBody(0, "\xFF\xE9t\xE9"));
-    ASSERT_EQ(tag.Frames().compress(0, 2), TransformResult::kDone);
-    ASSERT_EQ(tag.Frames().unsynchronise(0), TransformResult::kDone);
-    const Bytes stored = frame.Data();
+    auto& frame = tag.frames().at(*tag.frames().add("TIT2"));
+    frame.setData(TextBody(0, "\xFF\xE9t\xE9"));
+    ASSERT_EQ(tag.frames().compress(0, 2), TransformResult::kDone);
+    ASSERT_EQ(tag.frames().unsynchronise(0), TransformResult::kDone);
+    const Bytes stored = frame.data();
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
+    EXPECT_EQ(tag.text("TIT2", text), result::kOk);
     EXPECT_EQ(text, "\xFF\xE9t\xE9");
-    EXPECT_EQ(frame.Data(), stored);
+    EXPECT_EQ(frame.data(), stored);
 }
 
-TEST(TextFrames, SetTextReplacesAppendsAndDeletes) {
+TEST(TextFrames, SettingTextReplacesAppendsAndDeletes) {
     Tag tag;
     AppendFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
-    tag.Frames().at(0).SetData(
+    tag.frames().at(0).setData(
         vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
-    EXPECT_EQ(tag.SetText("TIT2", "New"), result::kOk);
-    const auto& frame = tag.Frames().at(0);
-    EXPECT_EQ(frame.Data(), TextBody(0, "New"));
-    EXPECT_EQ(frame.State(), 0) << "the new body is plain";
-    EXPECT_EQ(frame.Flags(), ff::kCompression | ff::kDataLength) << "requests stay";
+    EXPECT_EQ(tag.setText("TIT2", "New"), result::kOk);
+    const auto& frame = tag.frames().at(0);
+    EXPECT_EQ(frame.data(), TextBody(0, "New"));
+    EXPECT_EQ(frame.state(), 0) << "the new body is plain";
+    EXPECT_EQ(frame.flags(), ff::kCompression | ff::kDataLength) << "requests stay";
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), result::kOk);
+    EXPECT_EQ(tag.text("TIT2", text), result::kOk);
     EXPECT_EQ(text, "New");
 
-    EXPECT_EQ(tag.SetText("TPE1", "Artist"), result::kOk);
-    EXPECT_EQ(tag.Frames().size(), 2u);
-    EXPECT_EQ(tag.SetText("TALB", ""), result::kOk) << "nothing to delete";
-    EXPECT_EQ(tag.Frames().size(), 2u);
-    EXPECT_EQ(tag.SetText("TIT2", ""), result::kFrameDeleted);
-    EXPECT_EQ(tag.Frames().size(), 1u);
-    EXPECT_EQ(tag.SetText("TXXX", "a"), result::kNotTextFrameId);
+    EXPECT_EQ(tag.setText("TPE1", "Artist"), result::kOk);
+    EXPECT_EQ(tag.frames().size(), 2u);
+    EXPECT_EQ(tag.setText("TALB", ""), result::kOk) << "nothing to delete";
+    EXPECT_EQ(tag.frames().size(), 2u);
+    EXPECT_EQ(tag.setText("TIT2", ""), result::kFrameDeleted);
+    EXPECT_EQ(tag.frames().size(), 1u);
+    EXPECT_EQ(tag.setText("TXXX", "a"), result::kNotTextFrameId);
 }
 
-TEST(TextFrames, GetCommentMatchesDescriptionAndLanguage) {
+TEST(TextFrames, CommentMatchesDescriptionAndLanguage) {
     Tag tag;
     AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), Text("iTunNORM"), {0}, Text("x")}));
     AppendFrame(tag, "COMM", Concat({{0}, Text("deu"), {0}, Text("Zeile 1\r\nZeile 2")}));
     AppendFrame(tag, "COMM",
                 Concat({{1}, Text("eng"), {0xFF, 0xFE, 0, 0}, {0xFF, 0xFE, 'H', 0, 'i', 0}}));
     Comment comment;
-    ASSERT_EQ(tag.GetComment("", "None", comment), result::kOk);
+    ASSERT_EQ(tag.comment("", "None", comment), result::kOk);
     EXPECT_EQ(comment.language, "deu");
     EXPECT_EQ(comment.text, "Zeile 1\r\nZeile 2");
-    ASSERT_EQ(tag.GetComment("", "eng", comment), result::kOk);
+    ASSERT_EQ(tag.comment("", "eng", comment), result::kOk);
     EXPECT_EQ(comment.encoding, vornacle::id3v2::encoding::kUtf16);
     EXPECT_EQ(comment.text, "Hi");
-    ASSERT_EQ(tag.GetComment("iTunNORM", "", comment), result::kOk);
+    ASSERT_EQ(tag.comment("iTunNORM", "", comment), result::kOk);
     EXPECT_EQ(comment.text, "x");
-    EXPECT_EQ(tag.GetComment("", "fra", comment), result::kFrameNotFound);
-    EXPECT_EQ(tag.GetComment("other", "None", comment), result::kFrameNotFound);
+    EXPECT_EQ(tag.comment("", "fra", comment), result::kFrameNotFound);
+    EXPECT_EQ(tag.comment("other", "None", comment), result::kFrameNotFound);
 }
 
-TEST(TextFrames, SetCommentWritesTheRecordInItsEncoding) {
+TEST(TextFrames, SettingACommentWritesTheRecordInItsEncoding) {
     Tag tag;
     Comment comment{0, "ENG", "", "First"};
-    EXPECT_EQ(tag.SetComment(comment, "", "None"), result::kOk);
-    EXPECT_EQ(tag.Frames().at(0).Data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
+    EXPECT_EQ(tag.setComment(comment, "", "None"), result::kOk);
+    EXPECT_EQ(tag.frames().at(0).data(), Concat({{0}, Text("ENG"), {0}, Text("First")}));
 
     Comment wide{1, "fra", "d\xE9", "Caf\xE9"};
-    EXPECT_EQ(tag.SetComment(wide, "", "None"), result::kOk) << "replaces the first comment";
-    ASSERT_EQ(tag.Frames().size(), 1u);
+    EXPECT_EQ(tag.setComment(wide, "", "None"), result::kOk) << "replaces the first comment";
+    ASSERT_EQ(tag.frames().size(), 1u);
     Comment read;
-    ASSERT_EQ(tag.GetComment("d\xE9", "fra", read), result::kOk);
+    ASSERT_EQ(tag.comment("d\xE9", "fra", read), result::kOk);
     EXPECT_EQ(read.encoding, vornacle::id3v2::encoding::kUtf16);
     EXPECT_EQ(read.text, "Caf\xE9");
 
-    EXPECT_EQ(tag.SetComment(Comment{4, "ENG", "", "x"}, "", "None"), result::kBadCommentEncoding);
-    EXPECT_EQ(tag.SetComment(Comment{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
-    EXPECT_EQ(tag.SetComment(Comment{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
+    EXPECT_EQ(tag.setComment(Comment{4, "ENG", "", "x"}, "", "None"), result::kBadCommentEncoding);
+    EXPECT_EQ(tag.setComment(Comment{0, "E\x01G", "", "x"}, "", "None"), result::kBadLanguage);
+    EXPECT_EQ(tag.setComment(Comment{0, "ENG", "", "Second"}, "", "ENG"), result::kOk)
         << "no match: appended";
-    EXPECT_EQ(tag.Frames().size(), 2u);
-    EXPECT_EQ(tag.SetComment(Comment{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
-    EXPECT_EQ(tag.Frames().size(), 1u);
+    EXPECT_EQ(tag.frames().size(), 2u);
+    EXPECT_EQ(tag.setComment(Comment{0, "ENG", "", ""}, "d\xE9", "None"), result::kFrameDeleted);
+    EXPECT_EQ(tag.frames().size(), 1u);
 }
 
 }  // namespace
