@@ -16,7 +16,7 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 QString frameText(const vornacle::id3v2::Tag& tag, const char* frameId) {
     std::string text;
     const vornacle::id3v2::Result result = tag.text(frameId, text);
-    return !vornacle::id3v2::result::IsError(result)
+    return !vornacle::id3v2::result::isError(result)
                ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
                : QString();
 }
@@ -58,7 +58,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
     const vornacle::id3v2::Result result = tag_.load(std::string(path.constData(), path.size()));
-    if (vornacle::id3v2::result::IsError(result)) {
+    if (vornacle::id3v2::result::isError(result)) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
         if (!info.suffix().isEmpty()) {
             Artist_->setText(info.completeBaseName());
@@ -72,7 +72,7 @@ void Tid32::ReadTrackInfo(const QString& fileName) {
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
     vornacle::id3v2::Comment comment;
-    if (!vornacle::id3v2::result::IsError(tag_.comment("", "None", comment)))
+    if (!vornacle::id3v2::result::isError(tag_.comment("", "None", comment)))
         Comment_->setText(
             QString::fromLatin1(comment.text.data(), static_cast<qsizetype>(comment.text.size())));
 }

@@ -38,7 +38,7 @@ int Load(const std::string& file, int runs) {
         const auto start = Clock::now();
         const auto code = tag.load(file);
         const auto end = Clock::now();
-        if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
+        if (vornacle::id3v2::result::isError(code)) return Fail("load", code);
         std::printf("load %.4f 0 no\n", Ms(end - start));
     }
     return 0;
@@ -50,13 +50,13 @@ int Change(const std::string& file, const char* name, const char* id, const std:
     const long long sizeBefore = FileSize(file);
     const auto start = Clock::now();
     auto code = tag.load(file);
-    if (vornacle::id3v2::result::IsError(code)) return Fail("load", code);
+    if (vornacle::id3v2::result::isError(code)) return Fail("load", code);
     const std::uint32_t oldTag = tag.tagSize();
     tag.setText(id, text);
     const auto saveStart = Clock::now();
     code = tag.save();
     const auto end = Clock::now();
-    if (vornacle::id3v2::result::IsError(code)) return Fail("save", code);
+    if (vornacle::id3v2::result::isError(code)) return Fail("save", code);
     const bool moved = tag.tagSize() != oldTag || FileSize(file) != sizeBefore;
     std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart),
                 moved ? "yes" : "no");

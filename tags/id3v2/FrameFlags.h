@@ -24,7 +24,7 @@ inline constexpr FrameFlags kDataLength = 0x0001;
 
 }  // namespace frameflag
 
-// Tag header flags (Tag::Flags), ID3v2.4 layout.
+// Tag header flags (Tag::flags), ID3v2.4 layout.
 namespace tagflag {
 inline constexpr std::uint8_t kUnsync = 0x80;
 inline constexpr std::uint8_t kExtendedHeader = 0x40;
@@ -32,7 +32,7 @@ inline constexpr std::uint8_t kExperimental = 0x20;
 inline constexpr std::uint8_t kFooter = 0x10;
 }  // namespace tagflag
 
-// Extended header flags (Tag::ExtendedFlags), ID3v2.4 layout; a version 3
+// Extended header flags (Tag::extendedFlags), ID3v2.4 layout; a version 3
 // CRC flag is held as kCrc too.
 namespace extflag {
 inline constexpr std::uint8_t kUpdate = 0x40;

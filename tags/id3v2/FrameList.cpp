@@ -11,11 +11,11 @@ namespace vornacle::id3v2 {
 
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-std::string UpperId(std::string_view id) {
+std::string upperId(std::string_view id) {
     std::string upper(id);
-    for (char& c : upper) c = UpperAscii(c);
+    for (char& c : upper) c = upperAscii(c);
     return upper;
 }
 
@@ -24,7 +24,7 @@ std::string UpperId(std::string_view id) {
 bool FrameList::isValidId(std::string_view id) {
     if (id.size() != 4) return false;
     for (const char raw : id) {
-        const char c = UpperAscii(raw);
+        const char c = upperAscii(raw);
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
     return true;
@@ -32,7 +32,7 @@ bool FrameList::isValidId(std::string_view id) {
 
 std::optional<std::size_t> FrameList::add(std::string_view id) {
     if (!isValidId(id)) return std::nullopt;
-    frames_.emplace_back(UpperId(id));
+    frames_.emplace_back(upperId(id));
     return frames_.size() - 1;
 }
 
@@ -53,7 +53,7 @@ const Frame& FrameList::at(std::size_t index) const {
 
 std::optional<std::size_t> FrameList::find(std::string_view id,
                                            std::optional<std::size_t> after) const {
-    const std::string upper = UpperId(id);
+    const std::string upper = upperId(id);
     for (std::size_t i = after ? *after + 1 : 0; i < frames_.size(); ++i) {
         if (frames_[i].id() == upper) return i;
     }
@@ -67,7 +67,7 @@ TransformResult FrameList::compress(std::size_t index, std::uint8_t levelIndex) 
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (state & frameflag::kCompression) return TransformResult::kNothingToDo;
     try {
-        auto packed = internal::Deflate(frame.data(), levelIndex);
+        auto packed = internal::zlibDeflate(frame.data(), levelIndex);
         if (!packed || frame.data().size() > std::numeric_limits<std::uint32_t>::max()) {
             return TransformResult::kFailed;
         }
@@ -87,7 +87,7 @@ TransformResult FrameList::decompress(std::size_t index) {
     if (state & frameflag::kEncryption) return TransformResult::kEncrypted;
     if (!(state & frameflag::kCompression)) return TransformResult::kNothingToDo;
     try {
-        auto plain = internal::Inflate(frame.data(), internal::kMaxInflatedSize);
+        auto plain = internal::zlibInflate(frame.data(), internal::kMaxInflatedSize);
         if (!plain) return TransformResult::kFailed;
         // A data-length indicator of 0 means the size was never known.
         if (frame.dataLength() != 0 && plain->size() != frame.dataLength()) {
@@ -112,7 +112,7 @@ TransformResult FrameList::unsynchronise(std::size_t index) {
     try {
         const auto plainSize = static_cast<std::uint32_t>(frame.data().size());
         std::vector<std::uint8_t> data = frame.data();
-        internal::Unsync(data);
+        internal::unsync(data);
         frame.setPlainSize(plainSize);
         if (!(state & (frameflag::kCompression | frameflag::kEncryption))) {
             frame.setDataLength(plainSize);
@@ -130,7 +130,7 @@ TransformResult FrameList::resynchronise(std::size_t index) {
     const FrameFlags state = frame.state();
     if (!(state & frameflag::kUnsync)) return TransformResult::kNothingToDo;
     std::vector<std::uint8_t> data = frame.data();
-    internal::Resync(data);
+    internal::resync(data);
     frame.setData(std::move(data));
     frame.setState(state & ~frameflag::kUnsync);
     return TransformResult::kDone;

@@ -46,7 +46,7 @@ public:
     std::optional<std::size_t> find(std::string_view id,
                                     std::optional<std::size_t> after = std::nullopt) const;
 
-    // Transforms of a frame's Data according to its State; kDone on success.
+    // Transforms of a frame's data() according to its state(); kDone on success.
     // Refusals:
     //   compress:      kUnsynchronised, kEncrypted, kNothingToDo (already compressed).
     //   decompress:    kUnsynchronised, kEncrypted, kNothingToDo (not compressed),

@@ -8,14 +8,14 @@
 
 namespace vornacle::id3v2 {
 
-Result TagSaver::RefuseOrForce(Frame& frame, FrameFlags bit, Result failure) {
+Result TagSaver::refuseOrForce(Frame& frame, FrameFlags bit, Result failure) {
     if (!tag_.forceChanges_) return failure;
     frame.setFlags(static_cast<FrameFlags>((frame.flags() & ~bit) | (frame.state() & bit)));
     warnings_ |= result::kWarnForcedChange;
     return result::kOk;
 }
 
-Result TagSaver::PrepareFrames() {
+Result TagSaver::prepareFrames() {
     FrameList& frames = tag_.frames_;
     // Whole-tag unsynchronisation and per-frame requests go together.
     bool anyUnsync = false;
@@ -30,16 +30,16 @@ Result TagSaver::PrepareFrames() {
                 frame.setFlags(frame.flags() | frameflag::kUnsync);
         }
     }
-    Result code = TidyFrames();
-    if (code == result::kOk) code = ComputeDataLengths();
-    if (code == result::kOk) code = CompressionPass();
-    if (code == result::kOk) code = EncryptionPass();
-    if (code == result::kOk) UnsyncPass();
-    if (code == result::kOk) code = GroupingPass();
+    Result code = tidyFrames();
+    if (code == result::kOk) code = computeDataLengths();
+    if (code == result::kOk) code = compressionPass();
+    if (code == result::kOk) code = encryptionPass();
+    if (code == result::kOk) unsyncPass();
+    if (code == result::kOk) code = groupingPass();
     return code;
 }
 
-Result TagSaver::TidyFrames() {
+Result TagSaver::tidyFrames() {
     FrameList& frames = tag_.frames_;
     if (tag_.tidyFrames_) {
         for (std::size_t i = frames.size(); i-- > 0;) {
@@ -57,13 +57,13 @@ Result TagSaver::TidyFrames() {
     return frames.size() == 0 ? result::kNoFrames : result::kOk;
 }
 
-Result TagSaver::ComputeDataLengths() {
+Result TagSaver::computeDataLengths() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
         if (!(frame.flags() & frameflag::kDataLength) || frame.dataLength() != 0) continue;
         std::vector<std::uint8_t> body;
-        const Result bodyResult = internal::PlainBody(frame, body);
+        const Result bodyResult = internal::plainBody(frame, body);
         if (bodyResult == result::kEncrypted) {
             // An encrypted body's plain size cannot be known here.
             if (!tag_.forceChanges_) return result::kEncryptedDataLength;
@@ -78,7 +78,7 @@ Result TagSaver::ComputeDataLengths() {
     return result::kOk;
 }
 
-Result TagSaver::CompressionPass() {
+Result TagSaver::compressionPass() {
     FrameList& frames = tag_.frames_;
     tag_.report(0, "Applying compression");
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -88,7 +88,7 @@ Result TagSaver::CompressionPass() {
         if (frame.state() & frameflag::kEncryption) {
             // An encrypted body cannot be packed or unpacked here.
             const Result code =
-                RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
+                refuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
             if (code != result::kOk) return code;
             continue;
         }
@@ -97,7 +97,7 @@ Result TagSaver::CompressionPass() {
             wanted ? frames.compress(i, tag_.compressionLevel_) : frames.decompress(i);
         if (status != TransformResult::kDone) {
             // Corrupt compressed data: keep the body exactly as it is.
-            const Result code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
+            const Result code = refuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
             if (code != result::kOk) return code;
         }
         tag_.report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
@@ -105,20 +105,20 @@ Result TagSaver::CompressionPass() {
     return result::kOk;
 }
 
-Result TagSaver::EncryptionPass() {
+Result TagSaver::encryptionPass() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
         if ((frame.flags() ^ frame.state()) & frameflag::kEncryption) {
             const Result code =
-                RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
+                refuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
             if (code != result::kOk) return code;
         }
     }
     return result::kOk;
 }
 
-void TagSaver::UnsyncPass() {
+void TagSaver::unsyncPass() {
     FrameList& frames = tag_.frames_;
     tag_.report(5, "Applying unsync");
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -134,13 +134,13 @@ void TagSaver::UnsyncPass() {
     }
 }
 
-Result TagSaver::GroupingPass() {
+Result TagSaver::groupingPass() {
     FrameList& frames = tag_.frames_;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Frame& frame = frames.at(i);
         if ((frame.flags() ^ frame.state()) & frameflag::kGrouping) {
             const Result code =
-                RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
+                refuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
             if (code != result::kOk) return code;
         }
     }

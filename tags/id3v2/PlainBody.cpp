@@ -5,12 +5,12 @@
 
 namespace vornacle::id3v2::internal {
 
-Result PlainBody(const Frame& frame, std::vector<std::uint8_t>& body) {
+Result plainBody(const Frame& frame, std::vector<std::uint8_t>& body) {
     body = frame.data();
-    if (frame.state() & frameflag::kUnsync) Resync(body);
+    if (frame.state() & frameflag::kUnsync) resync(body);
     if (frame.state() & frameflag::kEncryption) return result::kEncrypted;
     if (frame.state() & frameflag::kCompression) {
-        auto plain = Inflate(body, kMaxInflatedSize);
+        auto plain = zlibInflate(body, kMaxInflatedSize);
         if (!plain) return result::kEmptyData;
         body = std::move(*plain);
     }

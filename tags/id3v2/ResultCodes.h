@@ -29,7 +29,7 @@ inline constexpr Result kFrameDeleted = 255;  // new text was empty
 
 // Warning bits of a load or save (low byte, combinable).
 inline constexpr Result kWarnPaddingMismatch = 4;  // v3 extended header padding differs
-inline constexpr Result kWarnForcedChange = 8;     // ForceChanges dropped or changed a request
+inline constexpr Result kWarnForcedChange = 8;     // forceChanges dropped or changed a request
 inline constexpr Result kWarnRevision = 16;        // non-zero revision accepted
 inline constexpr Result kWarnExtendedFlags = 64;   // undefined extended-header flags
 inline constexpr Result kWarnHeaderFlags = 128;    // undefined header flags
@@ -53,7 +53,7 @@ inline constexpr Result kEncryptedDataLength = 49664;
 inline constexpr Result kNoFrames = 64768;
 inline constexpr Result kCorruptTag = 65024;  // on save: the last load failed
 
-inline constexpr bool IsError(Result code) { return code >= 256; }
+inline constexpr bool isError(Result code) { return code >= 256; }
 
 }  // namespace result
 }  // namespace vornacle::id3v2

@@ -6,12 +6,12 @@ namespace vornacle::id3v2 {
 
 namespace {
 
-bool IsTextFrameId(std::string_view id) {
+bool isTextFrameId(std::string_view id) {
     return FrameList::isValidId(id) && (id[0] == 'T' || id[0] == 't') &&
            !(id.size() == 4 && (id.substr(1) == "XXX" || id.substr(1) == "xxx"));
 }
 
-std::vector<std::uint8_t> TextBody(std::string_view text) {
+std::vector<std::uint8_t> textBody(std::string_view text) {
     std::vector<std::uint8_t> body;
     body.reserve(text.size() + 1);
     body.push_back(encoding::kLatin1);
@@ -20,7 +20,7 @@ std::vector<std::uint8_t> TextBody(std::string_view text) {
 }
 
 // A fresh body replaces whatever was applied before; its size is new too.
-void ReplaceBody(Frame& frame, std::vector<std::uint8_t> body) {
+void replaceBody(Frame& frame, std::vector<std::uint8_t> body) {
     frame.setData(std::move(body));
     frame.setState(0);
     frame.setDataLength(0);
@@ -34,9 +34,9 @@ struct CommentHead {
 };
 
 // Decodes the description of a plain comment body and finds where its text starts.
-CommentHead ReadCommentHead(const std::vector<std::uint8_t>& body) {
+CommentHead readCommentHead(const std::vector<std::uint8_t>& body) {
     CommentHead head;
-    const DecodedText description = DecodeText(body, 4, body[0], false);
+    const DecodedText description = decodeText(body, 4, body[0], false);
     head.result = description.result;
     head.description = description.text;
     if (!head.description.empty() && head.description.back() == '\0') head.description.pop_back();
@@ -82,19 +82,19 @@ void Tag::report(std::uint8_t progress, const char* status) {
 
 Result Tag::text(std::string_view frameId, std::string& text) const {
     text.clear();
-    if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
+    if (!isTextFrameId(frameId)) return result::kNotTextFrameId;
     const std::optional<std::size_t> index = frames_.find(frameId);
     if (!index) return result::kFrameNotFound;
     std::vector<std::uint8_t> body;
-    const Result bodyResult = internal::PlainBody(frames_.at(*index), body);
+    const Result bodyResult = internal::plainBody(frames_.at(*index), body);
     if (bodyResult != result::kOk) return bodyResult;
-    DecodedText decoded = DecodeText(body, 1, body[0], false);
+    DecodedText decoded = decodeText(body, 1, body[0], false);
     text = std::move(decoded.text);
     return decoded.result;
 }
 
 Result Tag::setText(std::string_view frameId, std::string_view text) {
-    if (!IsTextFrameId(frameId)) return result::kNotTextFrameId;
+    if (!isTextFrameId(frameId)) return result::kNotTextFrameId;
     std::optional<std::size_t> index = frames_.find(frameId);
     if (index && text.empty()) {
         frames_.remove(*index);
@@ -102,7 +102,7 @@ Result Tag::setText(std::string_view frameId, std::string_view text) {
     }
     if (text.empty()) return result::kOk;
     if (!index) index = frames_.add(frameId);
-    ReplaceBody(frames_.at(*index), TextBody(text));
+    replaceBody(frames_.at(*index), textBody(text));
     return result::kOk;
 }
 
@@ -112,12 +112,12 @@ std::optional<std::size_t> Tag::findComment(std::string_view description, std::s
     std::vector<std::uint8_t> body;
     for (std::optional<std::size_t> index = frames_.find("COMM"); index;
          index = frames_.find("COMM", index)) {
-        const Result bodyResult = internal::PlainBody(frames_.at(*index), body);
+        const Result bodyResult = internal::plainBody(frames_.at(*index), body);
         if (bodyResult != result::kOk) {
             why = bodyResult;  // an encrypted or empty comment cannot match; look further
             continue;
         }
-        const CommentHead head = ReadCommentHead(body);
+        const CommentHead head = readCommentHead(body);
         if (head.result == result::kEmptyData || head.description != description) continue;
         if (language.size() == 3 &&
             std::string_view(reinterpret_cast<const char*>(body.data()) + 1,
@@ -135,14 +135,14 @@ Result Tag::comment(std::string_view description, std::string_view language,
     const std::optional<std::size_t> index = findComment(description, language, why);
     if (!index) return why;
     std::vector<std::uint8_t> body;
-    internal::PlainBody(frames_.at(*index), body);
-    const CommentHead head = ReadCommentHead(body);
+    internal::plainBody(frames_.at(*index), body);
+    const CommentHead head = readCommentHead(body);
     comment.encoding = body[0];
     comment.language.assign(reinterpret_cast<const char*>(body.data()) + 1, 3);
     comment.description = head.description;
     comment.text.clear();
     if (head.textStart >= body.size()) return result::kOk;  // comment without text
-    DecodedText text = DecodeText(body, head.textStart, body[0], true);
+    DecodedText text = decodeText(body, head.textStart, body[0], true);
     comment.text = std::move(text.text);
     return text.result;
 }
@@ -164,12 +164,12 @@ Result Tag::setComment(const Comment& comment, std::string_view description,
         if (c < 32) return result::kBadLanguage;
         body.push_back(c);
     }
-    const auto desc = EncodeText(comment.description, comment.encoding, true);
-    const auto text = EncodeText(comment.text, comment.encoding, false);
+    const auto desc = encodeText(comment.description, comment.encoding, true);
+    const auto text = encodeText(comment.text, comment.encoding, false);
     body.insert(body.end(), desc.begin(), desc.end());
     body.insert(body.end(), text.begin(), text.end());
     if (!index) index = frames_.add("COMM");
-    ReplaceBody(frames_.at(*index), std::move(body));
+    replaceBody(frames_.at(*index), std::move(body));
     return result::kOk;
 }
 

@@ -22,18 +22,18 @@ public:
     TagLoader(Tag& tag, const internal::FileHandle& file, std::uint64_t offset)
         : tag_(tag), file_(file), offset_(offset) {}
 
-    Result Parse();
+    Result parse();
 
 private:
-    Result ReadHeader();
-    Result ReadExtendedHeaderV3(ReadWindow& window);
-    Result ReadExtendedHeaderV4(ReadWindow& window);
-    Result ReadFrames(ReadWindow& window);
+    Result readHeader();
+    Result readExtendedHeaderV3(ReadWindow& window);
+    Result readExtendedHeaderV4(ReadWindow& window);
+    Result readFrames(ReadWindow& window);
     // Handles the all-zero / "MP3e" padding or a truncated last header.
-    Result EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated);
-    Result ReadFrame(ReadWindow& window, const std::uint8_t* header);
-    std::size_t Take(ReadWindow& window, std::uint8_t* out, std::size_t length);
-    void ReportProgress(const ReadWindow& window);
+    Result endAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated);
+    Result readFrame(ReadWindow& window, const std::uint8_t* header);
+    std::size_t take(ReadWindow& window, std::uint8_t* out, std::size_t length);
+    void reportProgress(const ReadWindow& window);
 
     Tag& tag_;
     const internal::FileHandle& file_;
@@ -43,10 +43,10 @@ private:
     std::uint64_t taken_ = 0;            // tag data bytes taken, after unsynchronisation
 };
 
-Result TagLoader::Parse() {
+Result TagLoader::parse() {
     tag_.complete_ = false;
     tag_.report(0, "Loading tag");
-    Result code = ReadHeader();
+    Result code = readHeader();
     if (code != result::kOk) return code | warnings_;
     // Whole-tag unsynchronisation is undone here for version 3 only; a version
     // 4 tag's frames carry their own flag and are resynchronised once, as frames.
@@ -54,18 +54,18 @@ Result TagLoader::Parse() {
     ReadWindow window(file_, offset_ + internal::kTagHeaderSize, tag_.tagSize_, resync);
     if (tag_.flags_ & tagflag::kExtendedHeader) {
         code =
-            tag_.majorVersion_ == 3 ? ReadExtendedHeaderV3(window) : ReadExtendedHeaderV4(window);
+            tag_.majorVersion_ == 3 ? readExtendedHeaderV3(window) : readExtendedHeaderV4(window);
         if (code != result::kOk) return code | warnings_;
     }
-    return ReadFrames(window) | warnings_;
+    return readFrames(window) | warnings_;
 }
 
-Result TagLoader::ReadHeader() {
-    const std::uint64_t fileSize = file_.Size();
+Result TagLoader::readHeader() {
+    const std::uint64_t fileSize = file_.size();
     if (fileSize < offset_ || fileSize - offset_ < internal::kTagHeaderSize) return result::kNoTag;
     std::array<std::uint8_t, internal::kTagHeaderSize> bytes{};
-    if (file_.ReadAt(offset_, bytes.data(), bytes.size()) < bytes.size()) return result::kNoTag;
-    const auto header = internal::ParseTagHeader(bytes.data());
+    if (file_.readAt(offset_, bytes.data(), bytes.size()) < bytes.size()) return result::kNoTag;
+    const auto header = internal::parseTagHeader(bytes.data());
     if (!header) return result::kNoTag;
     tag_.majorVersion_ = header->major;
     tag_.revision_ = header->revision;
@@ -85,43 +85,43 @@ Result TagLoader::ReadHeader() {
     return result::kOk;
 }
 
-std::size_t TagLoader::Take(ReadWindow& window, std::uint8_t* out, std::size_t length) {
-    const std::size_t got = window.Read(out, length);
+std::size_t TagLoader::take(ReadWindow& window, std::uint8_t* out, std::size_t length) {
+    const std::size_t got = window.read(out, length);
     taken_ += got;
     return got;
 }
 
-Result TagLoader::ReadExtendedHeaderV3(ReadWindow& window) {
+Result TagLoader::readExtendedHeaderV3(ReadWindow& window) {
     // Size (4, big-endian), flags (2), padding size (4), then the CRC (4) when
     // the CRC flag is set and the size says 10.
-    if (window.Unread() <= 10) return result::kOk;
+    if (window.unread() <= 10) return result::kOk;
     std::array<std::uint8_t, 10> ext{};
-    if (Take(window, ext.data(), ext.size()) < ext.size()) return result::kCorruptTag;
-    tag_.extendedHeaderSize_ = internal::ReadBigEndian32(ext.data());
+    if (take(window, ext.data(), ext.size()) < ext.size()) return result::kCorruptTag;
+    tag_.extendedHeaderSize_ = internal::readBigEndian32(ext.data());
     if (ext[4] & 0x80) tag_.extendedFlags_ |= extflag::kCrc;
     if ((ext[4] & 0x7F) || ext[5]) warnings_ |= result::kWarnExtendedFlags;
-    tag_.paddingSize_ = internal::ReadBigEndian32(ext.data() + 6);
+    tag_.paddingSize_ = internal::readBigEndian32(ext.data() + 6);
     declaredPadding_ = tag_.paddingSize_;
     if ((tag_.extendedFlags_ & extflag::kCrc) && tag_.extendedHeaderSize_ == 10) {
         std::array<std::uint8_t, 4> crc{};
-        if (Take(window, crc.data(), crc.size()) < crc.size()) return result::kCorruptTag;
-        tag_.crc_ = internal::ReadBigEndian32(crc.data());
+        if (take(window, crc.data(), crc.size()) < crc.size()) return result::kCorruptTag;
+        tag_.crc_ = internal::readBigEndian32(crc.data());
     }
     return result::kOk;
 }
 
-Result TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
+Result TagLoader::readExtendedHeaderV4(ReadWindow& window) {
     // Size (4, syncsafe, counting itself), number of flag bytes, the flag bytes,
     // then for each set flag in bit order a length byte and its data.
-    if (window.Unread() <= 6) return result::kOk;
+    if (window.unread() <= 6) return result::kOk;
     std::array<std::uint8_t, 4> sizeBytes{};
-    if (Take(window, sizeBytes.data(), 4) < 4) return result::kCorruptTag;
-    tag_.extendedHeaderSize_ = internal::ReadSyncsafe32(sizeBytes.data());
-    if (tag_.extendedHeaderSize_ < 6 || tag_.extendedHeaderSize_ - 4 > window.Unread()) {
+    if (take(window, sizeBytes.data(), 4) < 4) return result::kCorruptTag;
+    tag_.extendedHeaderSize_ = internal::readSyncsafe32(sizeBytes.data());
+    if (tag_.extendedHeaderSize_ < 6 || tag_.extendedHeaderSize_ - 4 > window.unread()) {
         return result::kCorruptTag;
     }
     std::vector<std::uint8_t> ext(tag_.extendedHeaderSize_ - 4);
-    if (Take(window, ext.data(), ext.size()) < ext.size()) return result::kCorruptTag;
+    if (take(window, ext.data(), ext.size()) < ext.size()) return result::kCorruptTag;
     const std::size_t flagBytes = ext[0];
     if (flagBytes == 0 || flagBytes + 1 > ext.size()) return result::kCorruptTag;
     const std::uint8_t flags = ext[1];
@@ -149,32 +149,32 @@ Result TagLoader::ReadExtendedHeaderV4(ReadWindow& window) {
     return result::kOk;
 }
 
-Result TagLoader::ReadFrames(ReadWindow& window) {
+Result TagLoader::readFrames(ReadWindow& window) {
     tag_.frames_.clear();
     tag_.modified_ = false;
-    while (window.Unread() > 0) {
+    while (window.unread() > 0) {
         std::array<std::uint8_t, 10> header{};
         const std::uint64_t headerPos = taken_;
-        const std::size_t got = Take(window, header.data(), header.size());
+        const std::size_t got = take(window, header.data(), header.size());
         if (got == 0) break;  // unsynchronisation made the tag shorter than its size
         const bool zeros = std::all_of(header.begin(), header.begin() + got,
                                        [](std::uint8_t b) { return b == 0; });
         const bool mp3e = got >= 4 && std::memcmp(header.data(), "MP3e", 4) == 0;
         if (zeros || mp3e || got < header.size()) {
-            return EndAtPadding(window, got, !(zeros || mp3e));
+            return endAtPadding(window, got, !(zeros || mp3e));
         }
-        const Result code = ReadFrame(window, header.data());
+        const Result code = readFrame(window, header.data());
         if (code != result::kOk) return code;
         tag_.frames_.at(tag_.frames_.size() - 1)
             .setHeaderPos(static_cast<std::uint32_t>(headerPos));
-        ReportProgress(window);
+        reportProgress(window);
     }
     // The last frame ended exactly at the end of the tag: no padding.
-    return EndAtPadding(window, 0, false);
+    return endAtPadding(window, 0, false);
 }
 
-Result TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated) {
-    const auto measured = static_cast<std::uint32_t>(headerBytes + window.Unread());
+Result TagLoader::endAtPadding(ReadWindow& window, std::size_t headerBytes, bool truncated) {
+    const auto measured = static_cast<std::uint32_t>(headerBytes + window.unread());
     if (tag_.majorVersion_ == 3 && declaredPadding_ != 0) {
         // The declared size stands; a difference is only worth a warning.
         if (declaredPadding_ != measured) warnings_ |= result::kWarnPaddingMismatch;
@@ -185,18 +185,18 @@ Result TagLoader::EndAtPadding(ReadWindow& window, std::size_t headerBytes, bool
     return result::kOk;
 }
 
-Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
+Result TagLoader::readFrame(ReadWindow& window, const std::uint8_t* header) {
     const std::optional<std::size_t> index =
         tag_.frames_.add(std::string_view(reinterpret_cast<const char*>(header), 4));
     if (!index) return result::kBadFrameId;
     const bool v3 = tag_.majorVersion_ == 3;
     const std::uint32_t size =
-        v3 ? internal::ReadBigEndian32(header + 4) : internal::ReadSyncsafe32(header + 4);
+        v3 ? internal::readBigEndian32(header + 4) : internal::readSyncsafe32(header + 4);
     auto fail = [&] {
         tag_.frames_.remove(*index);
         return result::kCorruptTag;
     };
-    if (size > window.Unread() || (v3 && taken_ + size > (std::uint64_t{1} << 28))) return fail();
+    if (size > window.unread() || (v3 && taken_ + size > (std::uint64_t{1} << 28))) return fail();
 
     FrameFlags flags;
     if (v3) {
@@ -219,12 +219,12 @@ Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     const std::size_t extra = (sized ? 4 : 0) + (encrypted ? 1 : 0) + (grouped ? 1 : 0);
     if (extra > size) return fail();
     std::array<std::uint8_t, 6> extraBytes{};
-    if (Take(window, extraBytes.data(), extra) < extra) return fail();
+    if (take(window, extraBytes.data(), extra) < extra) return fail();
     Frame& frame = tag_.frames_.at(*index);
     const std::uint8_t* p = extraBytes.data();
     if (v3) {
         if (sized) {
-            frame.setDataLength(internal::ReadBigEndian32(p));
+            frame.setDataLength(internal::readBigEndian32(p));
             p += 4;
         }
         if (encrypted) frame.setEncryptionMethod(*p++);
@@ -232,13 +232,13 @@ Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     } else {
         if (grouped) frame.setGroupId(*p++);
         if (encrypted) frame.setEncryptionMethod(*p++);
-        if (sized) frame.setDataLength(internal::ReadSyncsafe32(p));
+        if (sized) frame.setDataLength(internal::readSyncsafe32(p));
     }
 
     std::vector<std::uint8_t> data(size - extra);
-    if (Take(window, data.data(), data.size()) < data.size()) return fail();
+    if (take(window, data.data(), data.size()) < data.size()) return fail();
     frame.setPlainSize(static_cast<std::uint32_t>(
-        (flags & frameflag::kUnsync) ? internal::ResyncedSize(data) : data.size()));
+        (flags & frameflag::kUnsync) ? internal::resyncedSize(data) : data.size()));
     frame.setHeaderLength(static_cast<std::uint32_t>(10 + extra));
     frame.setData(std::move(data));
     frame.setState(flags);
@@ -247,9 +247,9 @@ Result TagLoader::ReadFrame(ReadWindow& window, const std::uint8_t* header) {
     return result::kOk;
 }
 
-void TagLoader::ReportProgress(const ReadWindow& window) {
+void TagLoader::reportProgress(const ReadWindow& window) {
     const std::uint64_t total = std::uint64_t{tag_.tagSize_} + internal::kTagHeaderSize;
-    const std::uint64_t done = window.Consumed() + internal::kTagHeaderSize;
+    const std::uint64_t done = window.consumed() + internal::kTagHeaderSize;
     tag_.report(static_cast<std::uint8_t>(std::min<std::uint64_t>(100, done * 100 / total)),
                 "Loading tag");
 }
@@ -264,13 +264,13 @@ Result Tag::load(const std::string& fileName, std::uint32_t offset) {
     Result code = result::kOk;
     internal::FileHandle file;
     try {
-        if (!internal::FileExists(fileName) || !file.OpenForReading(fileName)) {
+        if (!internal::fileExists(fileName) || !file.openForReading(fileName)) {
             code = result::kOpenError;
-        } else if (offset > file.Size()) {
+        } else if (offset > file.size()) {
             code = result::kOffsetBeyondEnd;
         } else {
-            readOnlyFile_ = internal::IsReadOnlyFile(fileName);
-            code = TagLoader(*this, file, offset).Parse();
+            readOnlyFile_ = internal::isReadOnlyFile(fileName);
+            code = TagLoader(*this, file, offset).parse();
         }
     } catch (const internal::IoFailure& failure) {
         code = failure.code;

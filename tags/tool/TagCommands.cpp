@@ -13,13 +13,13 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-std::string Hex4(unsigned value) {
+std::string hex4(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "%04x", value & 0xFFFF);
     return text;
 }
 
-void PrintTexts(const id3v2::Tag& tag, std::ostream& out) {
+void printTexts(const id3v2::Tag& tag, std::ostream& out) {
     const auto& frames = tag.frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& frame = frames.at(i);
@@ -30,19 +30,19 @@ void PrintTexts(const id3v2::Tag& tag, std::ostream& out) {
         single.frames().at(*index) = frame;
         std::string text;
         if (single.text(frame.id(), text) == id3v2::result::kOk) {
-            out << "text " << frame.id() << ' ' << id3v2::Latin1ToUtf8(text) << '\n';
+            out << "text " << frame.id() << ' ' << id3v2::latin1ToUtf8(text) << '\n';
         }
     }
     id3v2::Comment comment;
     if (tag.comment("", "None", comment) == id3v2::result::kOk) {
-        out << "comment " << id3v2::Latin1ToUtf8(comment.language) << ' '
-            << id3v2::Latin1ToUtf8(comment.text) << '\n';
+        out << "comment " << id3v2::latin1ToUtf8(comment.language) << ' '
+            << id3v2::latin1ToUtf8(comment.text) << '\n';
     }
 }
 
 }  // namespace
 
-int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
+int show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
     id3v2::Tag tag;
     const id3v2::Result code = tag.load(file);
     out << "result " << code << '\n';
@@ -52,14 +52,14 @@ int Show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
     const auto& frames = tag.frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& frame = frames.at(i);
-        out << "frame " << frame.id() << ' ' << frame.data().size() << ' ' << Hex4(frame.flags())
+        out << "frame " << frame.id() << ' ' << frame.data().size() << ' ' << hex4(frame.flags())
             << '\n';
     }
-    PrintTexts(tag, out);
-    return id3v2::result::IsError(code) && code != id3v2::result::kNoTag ? kFailed : 0;
+    printTexts(tag, out);
+    return id3v2::result::isError(code) && code != id3v2::result::kNoTag ? kFailed : 0;
 }
 
-int Set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
+int set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
         std::ostream& err) {
     id3v2::Tag tag;
     tag.load(file);
@@ -67,7 +67,7 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
         const std::size_t equals = assignment.find('=');
         std::string text;
         if (equals == std::string::npos ||
-            !id3v2::Utf8ToLatin1(std::string_view(assignment).substr(equals + 1), text)) {
+            !id3v2::utf8ToLatin1(std::string_view(assignment).substr(equals + 1), text)) {
             err << "vornacle-tag: expected ID=TEXT with ISO-8859-1 characters: " << assignment
                 << '\n';
             return kUsage;
@@ -90,7 +90,7 @@ int Set(const std::string& file, const std::vector<std::string>& assignments, st
     }
     const id3v2::Result code = tag.save();
     out << "result " << code << '\n';
-    return id3v2::result::IsError(code) ? kFailed : 0;
+    return id3v2::result::isError(code) ? kFailed : 0;
 }
 
 }  // namespace vornacle::tagtool

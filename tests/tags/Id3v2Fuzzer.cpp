@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.text(id, text);
     vornacle::id3v2::Comment comment;
     tag.comment("", "None", comment);
-    if (result::IsError(loaded) && loaded != result::kNoTag) return 0;
+    if (result::isError(loaded) && loaded != result::kNoTag) return 0;
 
     // Load-then-save: change something, save, and check the audio data.
     if (size > 0) tag.setText("TIT2", std::string(1 + data[0] % 64, 'f'));
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tag.setExtendedFlags(tag.extendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
     const vornacle::id3v2::Result saved = tag.save();
-    if (result::IsError(saved)) {
+    if (result::isError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
             abort();
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vornacle::id3v2::Tag reloaded;
     const vornacle::id3v2::Result again = reloaded.load(file.Path());
-    if (result::IsError(again)) {
+    if (result::isError(again)) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();
     }

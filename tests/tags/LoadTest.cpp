@@ -270,7 +270,7 @@ TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     EXPECT_EQ(tag.load(dir.File("v22.mp3")), result::kUnsupportedVersion);
     EXPECT_EQ(tag.frames().size(), 0u);
     tag.setText("TIT2", "x");
-    EXPECT_TRUE(result::IsError(tag.save()));
+    EXPECT_TRUE(result::isError(tag.save()));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
 }
 

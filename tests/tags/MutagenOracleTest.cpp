@@ -73,12 +73,12 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
                 const std::string id = line.substr(5, 4);
                 std::string text;
                 EXPECT_EQ(tag.text(id, text), result::kOk) << id;
-                EXPECT_EQ("text " + id + " " + vornacle::id3v2::Latin1ToUtf8(text), line);
+                EXPECT_EQ("text " + id + " " + vornacle::id3v2::latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
                 vornacle::id3v2::Comment comment;
                 ASSERT_EQ(tag.comment("", "None", comment), result::kOk);
                 EXPECT_EQ("comment " + comment.language + " " +
-                              vornacle::id3v2::Latin1ToUtf8(comment.text),
+                              vornacle::id3v2::latin1ToUtf8(comment.text),
                           line);
             }
         }
@@ -134,7 +134,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
             Tag tag;
             ASSERT_EQ(tag.load(path_), result::kOk);
             change.apply(tag);
-            ASSERT_FALSE(result::IsError(tag.save()));
+            ASSERT_FALSE(result::isError(tag.save()));
             EXPECT_TRUE(AudioIntact(tag));
             const auto read = MutagenReads();
             EXPECT_TRUE(Contains(read, "version 2." + std::to_string(version) + ".0"));
@@ -148,7 +148,7 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
                 std::string ours;
                 if (tag.text(id, ours) != result::kOk) continue;  // changed above
                 EXPECT_TRUE(
-                    Contains(read, "text " + id + " " + vornacle::id3v2::Latin1ToUtf8(ours)))
+                    Contains(read, "text " + id + " " + vornacle::id3v2::latin1ToUtf8(ours)))
                     << line;
             }
         }

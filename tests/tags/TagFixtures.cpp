@@ -81,7 +81,7 @@ Bytes FrameV4(std::string_view id, const Bytes& body, std::uint8_t status, std::
 }
 
 Bytes TextBody(std::uint8_t encoding, std::string_view latin1) {
-    return Concat({{encoding}, vornacle::id3v2::EncodeText(latin1, encoding, false)});
+    return Concat({{encoding}, vornacle::id3v2::encodeText(latin1, encoding, false)});
 }
 
 Bytes AudioData(std::size_t size) {

@@ -1,4 +1,4 @@
-// DecodeText and the text conversions, as one table of encoded strings.
+// decodeText and the text conversions, as one table of encoded strings.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using tagtest::Bytes;
 namespace result = vornacle::id3v2::result;
-using vornacle::id3v2::DecodeText;
+using vornacle::id3v2::decodeText;
 
 struct DecodeCase {
     const char* name;
@@ -26,7 +26,7 @@ class DecodeTextTable : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTextTable, DecodesTextResultAndConsumedBytes) {
     const DecodeCase& c = GetParam();
-    const auto decoded = DecodeText(c.data, c.start, c.encoding, c.multiLine);
+    const auto decoded = decodeText(c.data, c.start, c.encoding, c.multiLine);
     EXPECT_EQ(decoded.result, c.result);
     EXPECT_EQ(decoded.text, c.text);
     if (c.result != result::kEmptyData && c.result != result::kBadEncoding) {
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextCodec, EncodeThenDecodeGivesTheTextBackInEveryEncoding) {
     const std::string text = "Caf\xE9 \xA9 2024";
     for (std::uint8_t encoding = 0; encoding <= 3; ++encoding) {
-        const Bytes bytes = vornacle::id3v2::EncodeText(text, encoding, true);
-        const auto decoded = DecodeText(bytes, 0, encoding, false);
+        const Bytes bytes = vornacle::id3v2::encodeText(text, encoding, true);
+        const auto decoded = decodeText(bytes, 0, encoding, false);
         EXPECT_EQ(decoded.result, result::kOk) << int{encoding};
         EXPECT_EQ(decoded.text, text) << int{encoding};
         EXPECT_EQ(decoded.consumed, bytes.size()) << int{encoding};
@@ -117,12 +117,12 @@ TEST(TextCodec, EncodeThenDecodeGivesTheTextBackInEveryEncoding) {
 }
 
 TEST(TextCodec, ConvertsBetweenLatin1AndUtf8) {
-    EXPECT_EQ(vornacle::id3v2::Latin1ToUtf8("M\xFCller"), "M\xC3\xBCller");
+    EXPECT_EQ(vornacle::id3v2::latin1ToUtf8("M\xFCller"), "M\xC3\xBCller");
     std::string latin1;
-    EXPECT_TRUE(vornacle::id3v2::Utf8ToLatin1("M\xC3\xBCller", latin1));
+    EXPECT_TRUE(vornacle::id3v2::utf8ToLatin1("M\xC3\xBCller", latin1));
     EXPECT_EQ(latin1, "M\xFCller");
-    EXPECT_FALSE(vornacle::id3v2::Utf8ToLatin1("\xE2\x82\xAC", latin1));  // the euro sign
-    EXPECT_FALSE(vornacle::id3v2::Utf8ToLatin1("\xC3", latin1));          // cut sequence
+    EXPECT_FALSE(vornacle::id3v2::utf8ToLatin1("\xE2\x82\xAC", latin1));  // the euro sign
+    EXPECT_FALSE(vornacle::id3v2::utf8ToLatin1("\xC3", latin1));          // cut sequence
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(TextFrames, SettingTextReplacesAppendsAndDeletes) {
     Tag tag;
     AppendFrame(tag, "TIT2", TextBody(1, "Old"), ff::kCompression | ff::kDataLength);
     tag.frames().at(0).setData(
-        vornacle::id3v2::EncodeText("x", 0, false));  // stands for packed data
+        vornacle::id3v2::encodeText("x", 0, false));  // stands for packed data
     EXPECT_EQ(tag.setText("TIT2", "New"), result::kOk);
     const auto& frame = tag.frames().at(0);
     EXPECT_EQ(frame.data(), TextBody(0, "New"));

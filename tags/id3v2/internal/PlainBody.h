@@ -13,6 +13,6 @@ namespace vornacle::id3v2::internal {
 
 // 0 with the plain body; 9 when the body is encrypted; 2 when it is empty or
 // its compressed data cannot be inflated.
-Result PlainBody(const Frame& frame, std::vector<std::uint8_t>& body);
+Result plainBody(const Frame& frame, std::vector<std::uint8_t>& body);
 
 }  // namespace vornacle::id3v2::internal

@@ -17,7 +17,7 @@ public:
     TagSaver(Tag& tag, internal::FileHandle& file, std::uint8_t version, std::uint64_t offset)
         : tag_(tag), file_(file), version_(version), offset_(offset) {}
 
-    Result Save();
+    Result save();
 
 private:
     // The new tag as it will be written, decided before the file is touched.
@@ -32,24 +32,24 @@ private:
         std::uint64_t total = 0;  // header + extended header + frames + padding
     };
 
-    Result PlanLayout(std::uint64_t fileLength, TagLayout& layout);
-    void MakeRoom(std::uint64_t fileLength, const TagLayout& layout);
-    void WriteTag(const TagLayout& layout);
-    void Commit(const TagLayout& layout);
+    Result planLayout(std::uint64_t fileLength, TagLayout& layout);
+    void makeRoom(std::uint64_t fileLength, const TagLayout& layout);
+    void writeTag(const TagLayout& layout);
+    void commit(const TagLayout& layout);
 
     // Brings every frame to what its requested flags ask for (FramePasses.cpp).
-    Result PrepareFrames();
-    Result TidyFrames();
-    Result ComputeDataLengths();
-    Result CompressionPass();
-    Result EncryptionPass();
-    void UnsyncPass();
-    Result GroupingPass();
-    // Under ForceChanges a request that cannot be met is made to match the
+    Result prepareFrames();
+    Result tidyFrames();
+    Result computeDataLengths();
+    Result compressionPass();
+    Result encryptionPass();
+    void unsyncPass();
+    Result groupingPass();
+    // Under forceChanges a request that cannot be met is made to match the
     // frame and warning 8 is given; otherwise `failure`.
-    Result RefuseOrForce(Frame& frame, FrameFlags bit, Result failure);
+    Result refuseOrForce(Frame& frame, FrameFlags bit, Result failure);
 
-    std::uint64_t OldTagSize(std::uint64_t fileLength);
+    std::uint64_t oldTagSize(std::uint64_t fileLength);
 
     Tag& tag_;
     internal::FileHandle& file_;
