@@ -10,9 +10,9 @@ namespace vornacle::id3v2 {
 
 struct Comment {
     std::uint8_t encoding = 0;  // 0..3, see TextCodec.h
-    std::string language;       // at most 3 characters, e.g. "ENG"
-    std::string description;
-    std::string text;  // may hold CR and LF
+    std::string language{};     // at most 3 characters, e.g. "ENG"
+    std::string description{};  // tells comments of one language apart; often empty
+    std::string text{};         // may hold CR and LF
 };
 
 }  // namespace vornacle::id3v2

@@ -98,7 +98,7 @@ DecodedText decodeText(std::span<const std::uint8_t> data, std::size_t start, st
     if (lengthLimit != 0) regionEnd = std::min(regionEnd, start + lengthLimit);
     const bool wide = encoding == encoding::kUtf16 || encoding == encoding::kUtf16Be;
     const StringExtent extent = findExtent(data, start, regionEnd, wide);
-    // Consumed always reaches the real terminator, so the comment text after a
+    // `consumed` always reaches the real terminator, so the comment text after a
     // description that stopped early is still found in the right place.
     out.consumed = extent.end + extent.terminatorWidth - start;
     auto bytes = data.subspan(start, extent.end - start);

@@ -27,9 +27,12 @@ inline constexpr std::uint8_t kUtf8 = 3;
 }  // namespace encoding
 
 struct DecodedText {
-    Result result = result::kOk;  // 0, 2, 4, 5 or 8
-    std::string text;             // ISO-8859-1; on 4 (and a cut UTF-8 sequence) the text so far
-    std::size_t consumed = 0;     // bytes from start up to and including the terminator
+    // kOk, kEmptyData, kNotRepresentable, kBadEncoding or kControlCharacter.
+    Result result = result::kOk;
+    // ISO-8859-1; on kNotRepresentable (and a cut UTF-8 sequence) the text so far.
+    std::string text;
+    // Bytes from `start` up to and including the terminator.
+    std::size_t consumed = 0;
 };
 
 // Decodes the string that starts at byte `start` of `data`, stopping at the end

@@ -1,8 +1,9 @@
 #pragma once
 
 // A file opened by the tag library, closed on every path. Failing calls throw
-// IoFailure carrying the result code they map to (read 768, write 1024,
-// other input/output 1280), which a load or save returns.
+// IoFailure carrying the result code they map to (result::kReadError,
+// kWriteError, or kIoError for any other input/output), which a load or save
+// returns.
 
 #include <cstddef>
 #include <cstdint>

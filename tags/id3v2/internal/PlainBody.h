@@ -11,8 +11,8 @@
 
 namespace vornacle::id3v2::internal {
 
-// 0 with the plain body; 9 when the body is encrypted; 2 when it is empty or
-// its compressed data cannot be inflated.
+// result::kOk with the plain body; kEncrypted when the body is encrypted;
+// kEmptyData when it is empty or its compressed data cannot be inflated.
 Result plainBody(const Frame& frame, std::vector<std::uint8_t>& body);
 
 }  // namespace vornacle::id3v2::internal

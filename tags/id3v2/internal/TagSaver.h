@@ -46,7 +46,8 @@ private:
     void unsyncPass();
     Result groupingPass();
     // Under forceChanges a request that cannot be met is made to match the
-    // frame and warning 8 is given; otherwise `failure`.
+    // frame and the warning result::kWarnForcedChange is given; otherwise
+    // `failure`.
     Result refuseOrForce(Frame& frame, FrameFlags bit, Result failure);
 
     std::uint64_t oldTagSize(std::uint64_t fileLength);
