@@ -13,11 +13,12 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 }
 
 // Texts of the tag library are ISO-8859-1.
-QString frameText(const id3v2::Tid3v2tag& tag, const char* frameId) {
+QString frameText(const vornacle::id3v2::Tag& tag, const char* frameId) {
     std::string text;
-    const id3v2::TResult result = tag.GetText(frameId, text);
-    return result < 256 ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
-                        : QString();
+    const vornacle::id3v2::Result result = tag.text(frameId, text);
+    return !vornacle::id3v2::result::isError(result)
+               ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+               : QString();
 }
 }  // namespace
 
@@ -56,8 +57,8 @@ void Tid32::clearFields() {
 void Tid32::readTrackInfo(const QString& fileName) {
     clearFields();
     const QByteArray path = QFile::encodeName(fileName);
-    const id3v2::TResult result = tag_.LoadFromFile(std::string(path.constData(), path.size()), 0);
-    if (result >= 256) {
+    const vornacle::id3v2::Result result = tag_.load(std::string(path.constData(), path.size()));
+    if (vornacle::id3v2::result::isError(result)) {
         const QFileInfo info(QFileInfo(fileName.trimmed()).absoluteFilePath());
         if (!info.suffix().isEmpty()) {
             Artist_->setText(info.completeBaseName());
@@ -70,8 +71,8 @@ void Tid32::readTrackInfo(const QString& fileName) {
     Year_->setText(frameText(tag_, "TYER"));
     Genre_->setText(frameText(tag_, "TCON"));
     Track_->setText(frameText(tag_, "TRCK"));
-    id3v2::COMM comment;
-    if (tag_.GetComment("", "None", comment) < 256)
+    vornacle::id3v2::Comment comment;
+    if (!vornacle::id3v2::result::isError(tag_.comment("", "None", comment)))
         Comment_->setText(
-            QString::fromLatin1(comment.Text.data(), static_cast<qsizetype>(comment.Text.size())));
+            QString::fromLatin1(comment.text.data(), static_cast<qsizetype>(comment.text.size())));
 }

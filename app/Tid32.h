@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 class QLineEdit;
 
@@ -25,7 +25,7 @@ public:
 private:
     void clearFields();
 
-    id3v2::Tid3v2tag tag_;
+    vornacle::id3v2::Tag tag_;
     QLineEdit* Artist_;
     QLineEdit* Title_;
     QLineEdit* Album_;

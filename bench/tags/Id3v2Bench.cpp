@@ -1,7 +1,7 @@
 // Times the tag library's operations on a prepared file and prints one line of
 // milliseconds per run; run_bench.py prepares the files and the comparisons.
 //
-//   id3v2_bench load FILE RUNS    LoadFromFile
+//   id3v2_bench load FILE RUNS    load
 //   id3v2_bench fit FILE RUNS     load, change the title within the padding, save
 //   id3v2_bench grow FILE TEXTLEN load, add an album text of TEXTLEN bytes, save (once)
 //
@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ int Fail(const char* what, unsigned code) {
 
 int Load(const std::string& file, int runs) {
     for (int i = 0; i < runs; ++i) {
-        id3v2::Tid3v2tag tag;
+        vornacle::id3v2::Tag tag;
         const auto start = Clock::now();
-        const auto code = tag.LoadFromFile(file, 0);
+        const auto code = tag.load(file);
         const auto end = Clock::now();
-        if (code >= 256) return Fail("load", code);
+        if (vornacle::id3v2::result::isError(code)) return Fail("load", code);
         std::printf("load %.4f 0 no\n", Ms(end - start));
     }
     return 0;
@@ -46,18 +46,18 @@ int Load(const std::string& file, int runs) {
 
 // One change and save; `moved` tells whether the audio data had to move.
 int Change(const std::string& file, const char* name, const char* id, const std::string& text) {
-    id3v2::Tid3v2tag tag;
+    vornacle::id3v2::Tag tag;
     const long long sizeBefore = FileSize(file);
     const auto start = Clock::now();
-    auto code = tag.LoadFromFile(file, 0);
-    if (code >= 256) return Fail("load", code);
-    const std::uint32_t oldTag = tag.TagSize();
-    tag.SetText(id, text);
+    auto code = tag.load(file);
+    if (vornacle::id3v2::result::isError(code)) return Fail("load", code);
+    const std::uint32_t oldTag = tag.tagSize();
+    tag.setText(id, text);
     const auto saveStart = Clock::now();
-    code = tag.SaveToFile("=", 255, -1, 255);
+    code = tag.save();
     const auto end = Clock::now();
-    if (code >= 256) return Fail("save", code);
-    const bool moved = tag.TagSize() != oldTag || FileSize(file) != sizeBefore;
+    if (vornacle::id3v2::result::isError(code)) return Fail("save", code);
+    const bool moved = tag.tagSize() != oldTag || FileSize(file) != sizeBefore;
     std::printf("%s %.4f %.4f %s\n", name, Ms(end - start), Ms(end - saveStart),
                 moved ? "yes" : "no");
     return 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
+void moveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
               const std::function<void(std::uint64_t moved)>& moved) {
     if (from == to || length == 0) return;
     std::vector<std::uint8_t> block(
@@ -17,11 +17,11 @@ void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint6
             static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), length - done));
         // Towards the end: take the last block not yet moved; else the first.
         const std::uint64_t at = towardsEnd ? length - done - n : done;
-        if (file.ReadAt(from + at, block.data(), n) != n) throw IoFailure{result::kReadError};
-        file.WriteAt(to + at, block.data(), n);
+        if (file.readAt(from + at, block.data(), n) != n) throw IoFailure{result::kReadError};
+        file.writeAt(to + at, block.data(), n);
         done += n;
         if (moved) moved(done);
     }
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

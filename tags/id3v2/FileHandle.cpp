@@ -7,18 +7,18 @@
 
 #include <cerrno>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 FileHandle::~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool FileHandle::OpenForReading(const std::string& path) {
+bool FileHandle::openForReading(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     return fd_ >= 0;
 }
 
-bool FileHandle::OpenForWriting(const std::string& path) {
+bool FileHandle::openForWriting(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0) return false;
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -29,13 +29,13 @@ bool FileHandle::OpenForWriting(const std::string& path) {
     return true;
 }
 
-std::uint64_t FileHandle::Size() const {
+std::uint64_t FileHandle::size() const {
     struct stat info {};
     if (::fstat(fd_, &info) != 0) throw IoFailure{result::kIoError};
     return static_cast<std::uint64_t>(info.st_size);
 }
 
-std::size_t FileHandle::ReadAt(std::uint64_t pos, void* buffer, std::size_t length) const {
+std::size_t FileHandle::readAt(std::uint64_t pos, void* buffer, std::size_t length) const {
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < length) {
@@ -48,7 +48,7 @@ std::size_t FileHandle::ReadAt(std::uint64_t pos, void* buffer, std::size_t leng
     return done;
 }
 
-void FileHandle::WriteAt(std::uint64_t pos, const void* buffer, std::size_t length) {
+void FileHandle::writeAt(std::uint64_t pos, const void* buffer, std::size_t length) {
     const auto* in = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < length) {
@@ -59,35 +59,35 @@ void FileHandle::WriteAt(std::uint64_t pos, const void* buffer, std::size_t leng
     }
 }
 
-void FileHandle::Reserve(std::uint64_t length) {
-    const std::uint64_t size = Size();
-    if (length <= size) return;
+void FileHandle::reserve(std::uint64_t length) {
+    const std::uint64_t current = size();
+    if (length <= current) return;
     const int status =
-        ::posix_fallocate(fd_, static_cast<off_t>(size), static_cast<off_t>(length - size));
+        ::posix_fallocate(fd_, static_cast<off_t>(current), static_cast<off_t>(length - current));
     // File systems without fallocate get the space when it is written; a
     // failure for want of space is final.
     if (status == EOPNOTSUPP || status == EINVAL) return;
     if (status != 0) {
-        if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+        if (::ftruncate(fd_, static_cast<off_t>(current)) != 0) {
             // The length could not be restored; the write error below says enough.
         }
         throw IoFailure{result::kWriteError};
     }
 }
 
-void FileHandle::Truncate(std::uint64_t length) {
+void FileHandle::truncate(std::uint64_t length) {
     if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) throw IoFailure{result::kWriteError};
 }
 
-bool FileExists(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool IsReadOnlyFile(const std::string& path) {
+bool isReadOnlyFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
     return (info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

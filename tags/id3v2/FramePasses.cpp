@@ -6,145 +6,145 @@
 #include "tags/id3v2/internal/TagSaver.h"
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
-TResult TagSaver::RefuseOrForce(TFrame& frame, TFrameFlags bit, TResult failure) {
+Result TagSaver::refuseOrForce(Frame& frame, FrameFlags bit, Result failure) {
     if (!tag_.forceChanges_) return failure;
-    frame.SetFlags(static_cast<TFrameFlags>((frame.Flags() & ~bit) | (frame.State() & bit)));
+    frame.setFlags(static_cast<FrameFlags>((frame.flags() & ~bit) | (frame.state() & bit)));
     warnings_ |= result::kWarnForcedChange;
     return result::kOk;
 }
 
-TResult TagSaver::PrepareFrames() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::prepareFrames() {
+    FrameList& frames = tag_.frames_;
     // Whole-tag unsynchronisation and per-frame requests go together.
     bool anyUnsync = false;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        anyUnsync = anyUnsync || (frames.Frame(i).Flags() & frameflag::kUnsync);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        anyUnsync = anyUnsync || (frames.at(i).flags() & frameflag::kUnsync);
     }
     if (anyUnsync) tag_.flags_ |= tagflag::kUnsync;
     if (tag_.flags_ & tagflag::kUnsync) {
-        for (std::size_t i = 1; i <= frames.Count(); ++i) {
-            TFrame& frame = frames.Frame(i);
-            if (!(frame.Flags() & frameflag::kUnsync))
-                frame.SetFlags(frame.Flags() | frameflag::kUnsync);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            Frame& frame = frames.at(i);
+            if (!(frame.flags() & frameflag::kUnsync))
+                frame.setFlags(frame.flags() | frameflag::kUnsync);
         }
     }
-    TResult code = TidyFrames();
-    if (code == result::kOk) code = ComputeDataLengths();
-    if (code == result::kOk) code = CompressionPass();
-    if (code == result::kOk) code = EncryptionPass();
-    if (code == result::kOk) UnsyncPass();
-    if (code == result::kOk) code = GroupingPass();
+    Result code = tidyFrames();
+    if (code == result::kOk) code = computeDataLengths();
+    if (code == result::kOk) code = compressionPass();
+    if (code == result::kOk) code = encryptionPass();
+    if (code == result::kOk) unsyncPass();
+    if (code == result::kOk) code = groupingPass();
     return code;
 }
 
-TResult TagSaver::TidyFrames() {
-    TFrameIndex& frames = tag_.frames_;
+Result TagSaver::tidyFrames() {
+    FrameList& frames = tag_.frames_;
     if (tag_.tidyFrames_) {
-        for (std::size_t i = frames.Count(); i >= 1; --i) {
-            TFrame& frame = frames.Frame(i);
-            if (frame.Data().empty()) {
-                frames.DeleteFrame(i);
+        for (std::size_t i = frames.size(); i-- > 0;) {
+            Frame& frame = frames.at(i);
+            if (frame.data().empty()) {
+                frames.remove(i);
                 continue;
             }
-            if ((frame.Flags() & frameflag::kCompression) &&
-                !(frame.Flags() & frameflag::kDataLength)) {
-                frame.SetFlags(frame.Flags() | frameflag::kDataLength);
+            if ((frame.flags() & frameflag::kCompression) &&
+                !(frame.flags() & frameflag::kDataLength)) {
+                frame.setFlags(frame.flags() | frameflag::kDataLength);
             }
         }
     }
-    return frames.Count() == 0 ? result::kNoFrames : result::kOk;
+    return frames.size() == 0 ? result::kNoFrames : result::kOk;
 }
 
-TResult TagSaver::ComputeDataLengths() {
-    TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
-        if (!(frame.Flags() & frameflag::kDataLength) || frame.DataLength() != 0) continue;
+Result TagSaver::computeDataLengths() {
+    FrameList& frames = tag_.frames_;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames.at(i);
+        if (!(frame.flags() & frameflag::kDataLength) || frame.dataLength() != 0) continue;
         std::vector<std::uint8_t> body;
-        const TResult bodyResult = internal::PlainBody(frame, body);
+        const Result bodyResult = internal::plainBody(frame, body);
         if (bodyResult == result::kEncrypted) {
             // An encrypted body's plain size cannot be known here.
             if (!tag_.forceChanges_) return result::kEncryptedDataLength;
-            frame.SetFlags(frame.Flags() & ~frameflag::kDataLength);
-            frame.SetDataLength(0);
+            frame.setFlags(frame.flags() & ~frameflag::kDataLength);
+            frame.setDataLength(0);
             warnings_ |= result::kWarnForcedChange;
             continue;
         }
-        if (bodyResult != result::kOk && !frame.Data().empty()) return result::kCorruptTag;
-        frame.SetDataLength(static_cast<std::uint32_t>(body.size()));
+        if (bodyResult != result::kOk && !frame.data().empty()) return result::kCorruptTag;
+        frame.setDataLength(static_cast<std::uint32_t>(body.size()));
     }
     return result::kOk;
 }
 
-TResult TagSaver::CompressionPass() {
-    TFrameIndex& frames = tag_.frames_;
-    tag_.Report(0, "Applying compression");
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
-        const bool wanted = frame.Flags() & frameflag::kCompression;
-        if (wanted == bool(frame.State() & frameflag::kCompression)) continue;
-        if (frame.State() & frameflag::kEncryption) {
+Result TagSaver::compressionPass() {
+    FrameList& frames = tag_.frames_;
+    tag_.report(0, "Applying compression");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames.at(i);
+        const bool wanted = frame.flags() & frameflag::kCompression;
+        if (wanted == bool(frame.state() & frameflag::kCompression)) continue;
+        if (frame.state() & frameflag::kEncryption) {
             // An encrypted body cannot be packed or unpacked here.
-            const TResult code =
-                RefuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
+            const Result code =
+                refuseOrForce(frame, frameflag::kCompression, result::kEncryptionRequest);
             if (code != result::kOk) return code;
             continue;
         }
-        if (frame.State() & frameflag::kUnsync) frames.ResyncFrame(i);
-        const int status =
-            wanted ? frames.CompressFrame(i, tag_.compressionLevel_) : frames.DecompressFrame(i);
-        if (status != 0) {
+        if (frame.state() & frameflag::kUnsync) frames.resynchronise(i);
+        const TransformResult status =
+            wanted ? frames.compress(i, tag_.compressionLevel_) : frames.decompress(i);
+        if (status != TransformResult::kDone) {
             // Corrupt compressed data: keep the body exactly as it is.
-            const TResult code = RefuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
+            const Result code = refuseOrForce(frame, frameflag::kCompression, result::kCorruptTag);
             if (code != result::kOk) return code;
         }
-        tag_.Report(static_cast<std::uint8_t>(i * 5 / frames.Count()), "Applying compression");
+        tag_.report(static_cast<std::uint8_t>((i + 1) * 5 / frames.size()), "Applying compression");
     }
     return result::kOk;
 }
 
-TResult TagSaver::EncryptionPass() {
-    TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
-        if ((frame.Flags() ^ frame.State()) & frameflag::kEncryption) {
-            const TResult code =
-                RefuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
+Result TagSaver::encryptionPass() {
+    FrameList& frames = tag_.frames_;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames.at(i);
+        if ((frame.flags() ^ frame.state()) & frameflag::kEncryption) {
+            const Result code =
+                refuseOrForce(frame, frameflag::kEncryption, result::kEncryptionRequest);
             if (code != result::kOk) return code;
         }
     }
     return result::kOk;
 }
 
-void TagSaver::UnsyncPass() {
-    TFrameIndex& frames = tag_.frames_;
-    tag_.Report(5, "Applying unsync");
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
-        const bool wanted = frame.Flags() & frameflag::kUnsync;
-        if (wanted == bool(frame.State() & frameflag::kUnsync)) continue;
+void TagSaver::unsyncPass() {
+    FrameList& frames = tag_.frames_;
+    tag_.report(5, "Applying unsync");
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames.at(i);
+        const bool wanted = frame.flags() & frameflag::kUnsync;
+        if (wanted == bool(frame.state() & frameflag::kUnsync)) continue;
         if (wanted) {
-            frames.UnsyncFrame(i);
+            frames.unsynchronise(i);
         } else {
-            frames.ResyncFrame(i);
+            frames.resynchronise(i);
         }
-        tag_.Report(static_cast<std::uint8_t>(5 + i * 5 / frames.Count()), "Applying unsync");
+        tag_.report(static_cast<std::uint8_t>(5 + (i + 1) * 5 / frames.size()), "Applying unsync");
     }
 }
 
-TResult TagSaver::GroupingPass() {
-    TFrameIndex& frames = tag_.frames_;
-    for (std::size_t i = 1; i <= frames.Count(); ++i) {
-        TFrame& frame = frames.Frame(i);
-        if ((frame.Flags() ^ frame.State()) & frameflag::kGrouping) {
-            const TResult code =
-                RefuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
+Result TagSaver::groupingPass() {
+    FrameList& frames = tag_.frames_;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames.at(i);
+        if ((frame.flags() ^ frame.state()) & frameflag::kGrouping) {
+            const Result code =
+                refuseOrForce(frame, frameflag::kGrouping, result::kGroupingRequest);
             if (code != result::kOk) return code;
         }
     }
     return result::kOk;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -1,8 +1,8 @@
 #include "tags/id3v2/internal/PaddingPlanner.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-std::uint64_t AlignedPadding(const PaddingRequest& r) {
+std::uint64_t alignedPadding(const PaddingRequest& r) {
     const std::uint64_t block = r.block ? r.block : 1;
     const std::uint64_t lengthWithoutPadding = r.fileLength - r.oldTagSize + r.newTagSize;
     const std::uint64_t padding = (block - lengthWithoutPadding % block) % block;
@@ -11,11 +11,11 @@ std::uint64_t AlignedPadding(const PaddingRequest& r) {
     return lengthWithoutPadding == nextMultipleAbove ? 0 : block;
 }
 
-std::uint64_t PlanPadding(const PaddingRequest& r) {
-    if (r.mode == 0) return r.current;
-    if (r.mode == 2 || r.newTagSize > r.oldTagSize) return AlignedPadding(r);
+std::uint64_t planPadding(const PaddingRequest& r) {
+    if (r.mode == PaddingMode::kKeep) return r.current;
+    if (r.mode == PaddingMode::kAlign || r.newTagSize > r.oldTagSize) return alignedPadding(r);
     const std::uint64_t slack = r.oldTagSize - r.newTagSize;
-    return slack > r.limit ? AlignedPadding(r) : slack;
+    return slack > r.limit ? alignedPadding(r) : slack;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -3,18 +3,18 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body) {
-    body = frame.Data();
-    if (frame.State() & frameflag::kUnsync) Resync(body);
-    if (frame.State() & frameflag::kEncryption) return result::kEncrypted;
-    if (frame.State() & frameflag::kCompression) {
-        auto plain = Inflate(body, kMaxInflatedSize);
+Result plainBody(const Frame& frame, std::vector<std::uint8_t>& body) {
+    body = frame.data();
+    if (frame.state() & frameflag::kUnsync) resync(body);
+    if (frame.state() & frameflag::kEncryption) return result::kEncrypted;
+    if (frame.state() & frameflag::kCompression) {
+        auto plain = zlibInflate(body, kMaxInflatedSize);
         if (!plain) return result::kEmptyData;
         body = std::move(*plain);
     }
     return body.empty() ? result::kEmptyData : result::kOk;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

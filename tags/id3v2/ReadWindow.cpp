@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 ReadWindow::ReadWindow(const FileHandle& file, std::uint64_t start, std::uint32_t length,
                        bool resync)
     : file_(file), start_(start), rawLeft_(length), resync_(resync) {
-    Refill();
+    refill();
 }
 
-void ReadWindow::Refill() {
+void ReadWindow::refill() {
     // Keep the unread bytes at the front, then add whole blocks while they fit.
     if (pos_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + pos_, fill_ - pos_);
@@ -21,27 +21,27 @@ void ReadWindow::Refill() {
     while (rawLeft_ > 0 && kWindowSize - fill_ >= kBlockSize) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, rawLeft_));
-        const std::size_t got = file_.ReadAt(start_ + rawRead_, buffer_.data() + fill_, want);
+        const std::size_t got = file_.readAt(start_ + rawRead_, buffer_.data() + fill_, want);
         rawRead_ += got;
         rawLeft_ = got < want ? 0 : rawLeft_ - got;
-        fill_ += resync_ ? resyncState_.Apply(buffer_.data() + fill_, got) : got;
+        fill_ += resync_ ? resyncState_.apply(buffer_.data() + fill_, got) : got;
     }
 }
 
-std::size_t ReadWindow::Read(std::uint8_t* out, std::size_t length) {
+std::size_t ReadWindow::read(std::uint8_t* out, std::size_t length) {
     std::size_t done = 0;
     while (done < length) {
         if (pos_ == fill_) {
             const std::size_t rest = length - done;
             if (!resync_ && rest >= kBlockSize && rawLeft_ >= rest) {
                 // A large body goes straight to its place without a detour.
-                const std::size_t got = file_.ReadAt(start_ + rawRead_, out + done, rest);
+                const std::size_t got = file_.readAt(start_ + rawRead_, out + done, rest);
                 rawRead_ += got;
                 rawLeft_ = got < rest ? 0 : rawLeft_ - got;
                 done += got;
                 break;
             }
-            Refill();
+            refill();
             if (pos_ == fill_) break;
         }
         const std::size_t n = std::min(length - done, fill_ - pos_);
@@ -52,4 +52,4 @@ std::size_t ReadWindow::Read(std::uint8_t* out, std::size_t length) {
     return done;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -13,19 +13,19 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 #include "tags/id3v2/internal/ZlibCodec.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
 constexpr std::size_t kZeroBlockSize = 16384;
 
 // CRC-32 continued over `count` zero bytes.
-std::uint32_t CrcOfZeros(std::uint32_t crc, std::uint64_t count) {
+std::uint32_t crcOfZeros(std::uint32_t crc, std::uint64_t count) {
     static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
     while (count > 0) {
         const std::size_t n =
             static_cast<std::size_t>(std::min<std::uint64_t>(count, zeros.size()));
-        crc = internal::Crc32(crc, std::span<const std::uint8_t>(zeros.data(), n));
+        crc = internal::updateCrc32(crc, std::span<const std::uint8_t>(zeros.data(), n));
         count -= n;
     }
     return crc;
@@ -33,40 +33,40 @@ std::uint32_t CrcOfZeros(std::uint32_t crc, std::uint64_t count) {
 
 }  // namespace
 
-std::uint64_t TagSaver::OldTagSize(std::uint64_t fileLength) {
+std::uint64_t TagSaver::oldTagSize(std::uint64_t fileLength) {
     // The old tag is whatever a load would recognise at the offset, cut at the
     // end of the file; a version 4 footer belongs to it.
     if (fileLength < offset_ || fileLength - offset_ < internal::kTagHeaderSize) return 0;
     std::array<std::uint8_t, internal::kTagHeaderSize> bytes{};
-    if (file_.ReadAt(offset_, bytes.data(), bytes.size()) < bytes.size()) return 0;
-    const auto header = internal::ParseTagHeader(bytes.data());
+    if (file_.readAt(offset_, bytes.data(), bytes.size()) < bytes.size()) return 0;
+    const auto header = internal::parseTagHeader(bytes.data());
     if (!header) return 0;
     std::uint64_t size = std::uint64_t{header->size} + internal::kTagHeaderSize;
     if (header->major == 4 && (header->flags & tagflag::kFooter)) size += internal::kTagHeaderSize;
     return std::min(size, fileLength - offset_);
 }
 
-TResult TagSaver::Save() {
+Result TagSaver::save() {
     if (version_ != 3 && version_ != 4) return result::kUnsupportedVersion;
-    if (tag_.frames_.Count() == 0) return result::kNoFrames;
-    tag_.Report(0, "Preparing tag");
-    const std::uint64_t fileLength = file_.Size();
+    if (tag_.frames_.size() == 0) return result::kNoFrames;
+    tag_.report(0, "Preparing tag");
+    const std::uint64_t fileLength = file_.size();
     if (fileLength < offset_) return result::kOffsetBeyondEnd;
-    TResult code = PrepareFrames();
+    Result code = prepareFrames();
     if (code != result::kOk) return code | warnings_;
 
     TagLayout layout;
-    code = PlanLayout(fileLength, layout);
+    code = planLayout(fileLength, layout);
     if (code != result::kOk) return code | warnings_;
     // Nothing in the file has changed up to here.
-    MakeRoom(fileLength, layout);
-    WriteTag(layout);
-    Commit(layout);
+    makeRoom(fileLength, layout);
+    writeTag(layout);
+    commit(layout);
     return warnings_;
 }
 
-TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
-    layout.oldTagSize = OldTagSize(fileLength);
+Result TagSaver::planLayout(std::uint64_t fileLength, TagLayout& layout) {
+    layout.oldTagSize = oldTagSize(fileLength);
     layout.crc = tag_.extendedFlags_ & extflag::kCrc;
     layout.flags = tag_.flags_;
     if (layout.crc) layout.flags |= tagflag::kExtendedHeader;
@@ -76,8 +76,8 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     const bool wholeTagUnsync = layout.flags & tagflag::kUnsync;
     const bool extended = layout.flags & tagflag::kExtendedHeader;
 
-    if (layout.crc) tag_.Report(10, "Calculating CRC-32");
-    layout.frames = internal::SerializeFrames(tag_.frames_, version_, wholeTagUnsync,
+    if (layout.crc) tag_.report(10, "Calculating CRC-32");
+    layout.frames = internal::serializeFrames(tag_.frames_, version_, wholeTagUnsync,
                                               layout.crc && version_ == 3);
 
     // Size without padding, then the padding, then the extended header that
@@ -86,9 +86,9 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     auto extendedBytes = [&](std::uint32_t padding, std::uint32_t crc) {
         std::vector<std::uint8_t> ext;
         if (!extended) return ext;
-        ext = internal::ExtendedHeader(version_, tag_.extendedFlags_, padding, crc,
+        ext = internal::extendedHeader(version_, tag_.extendedFlags_, padding, crc,
                                        tag_.restrictions_);
-        if (version_ == 3 && wholeTagUnsync) internal::Unsync(ext);
+        if (version_ == 3 && wholeTagUnsync) internal::unsync(ext);
         return ext;
     };
     const std::uint64_t fixedSize = internal::kTagHeaderSize + layout.frames.bytes.size();
@@ -100,13 +100,13 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
                                            fileLength,
                                            layout.oldTagSize,
                                            newSize};
-    const std::uint64_t total = newSize + internal::PlanPadding(request);
+    const std::uint64_t total = newSize + internal::planPadding(request);
     if (total - internal::kTagHeaderSize > internal::kMaxTagSize) return result::kTagTooLarge;
 
     std::uint64_t padding = total - newSize;
     for (int round = 0; round < 4; ++round) {
         if (version_ == 4 && layout.crc) {
-            layout.crcValue = CrcOfZeros(internal::Crc32(0, layout.frames.bytes), padding);
+            layout.crcValue = crcOfZeros(internal::updateCrc32(0, layout.frames.bytes), padding);
         } else {
             layout.crcValue = layout.frames.crc;
         }
@@ -123,44 +123,44 @@ TResult TagSaver::PlanLayout(std::uint64_t fileLength, TagLayout& layout) {
     return result::kOk;
 }
 
-void TagSaver::MakeRoom(std::uint64_t fileLength, const TagLayout& layout) {
+void TagSaver::makeRoom(std::uint64_t fileLength, const TagLayout& layout) {
     // Lengthen first (this is where a full disk shows, before any byte has
     // moved), then move the audio data, then cut the file.
     const std::uint64_t dataStart = offset_ + layout.oldTagSize;
     const std::uint64_t dataLength = fileLength - dataStart;
     const std::uint64_t newDataStart = offset_ + layout.total;
     const std::uint64_t work = dataLength + layout.total;
-    if (newDataStart > dataStart) file_.Reserve(fileLength + (newDataStart - dataStart));
+    if (newDataStart > dataStart) file_.reserve(fileLength + (newDataStart - dataStart));
     if (dataLength > 0 && newDataStart != dataStart) {
-        tag_.Report(10, "Re-positioning audio data");
-        internal::MoveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
-            tag_.Report(static_cast<std::uint8_t>(10 + moved * 90 / work),
+        tag_.report(10, "Re-positioning audio data");
+        internal::moveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
+            tag_.report(static_cast<std::uint8_t>(10 + moved * 90 / work),
                         "Re-positioning audio data");
         });
     }
-    if (newDataStart < dataStart) file_.Truncate(fileLength - (dataStart - newDataStart));
-    tag_.Report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
+    if (newDataStart < dataStart) file_.truncate(fileLength - (dataStart - newDataStart));
+    tag_.report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
 }
 
-void TagSaver::WriteTag(const TagLayout& layout) {
-    std::vector<std::uint8_t> head = internal::TagHeaderBytes(
+void TagSaver::writeTag(const TagLayout& layout) {
+    std::vector<std::uint8_t> head = internal::tagHeaderBytes(
         version_, layout.flags,
         static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize));
     head.insert(head.end(), layout.extended.begin(), layout.extended.end());
-    file_.WriteAt(offset_, head.data(), head.size());
+    file_.writeAt(offset_, head.data(), head.size());
     const auto& frames = layout.frames.bytes;
-    file_.WriteAt(offset_ + head.size(), frames.data(), frames.size());
+    file_.writeAt(offset_ + head.size(), frames.data(), frames.size());
     static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
     const std::uint64_t paddingStart = offset_ + head.size() + frames.size();
     for (std::uint64_t written = 0; written < layout.padding;) {
         const std::size_t n = static_cast<std::size_t>(
             std::min<std::uint64_t>(layout.padding - written, zeros.size()));
-        file_.WriteAt(paddingStart + written, zeros.data(), n);
+        file_.writeAt(paddingStart + written, zeros.data(), n);
         written += n;
     }
 }
 
-void TagSaver::Commit(const TagLayout& layout) {
+void TagSaver::commit(const TagLayout& layout) {
     tag_.majorVersion_ = version_;
     tag_.revision_ = 0;
     tag_.flags_ = layout.flags;
@@ -174,37 +174,35 @@ void TagSaver::Commit(const TagLayout& layout) {
             : (version_ == 3 ? v3ExtendedSize : static_cast<std::uint32_t>(layout.extended.size()));
     tag_.crc_ = layout.crc ? layout.crcValue : 0;
     tag_.tagOffset_ = static_cast<std::uint32_t>(offset_);
-    for (std::size_t i = 1; i <= tag_.frames_.Count(); ++i) tag_.frames_.Frame(i).SetChanged(false);
+    for (std::size_t i = 0; i < tag_.frames_.size(); ++i) tag_.frames_.at(i).setChanged(false);
 }
 
-TResult Tid3v2tag::SaveToFile(const std::string& fileName, std::uint8_t version,
-                              std::int64_t offset, std::uint8_t revision) {
-    const bool sameFile = fileName == "=";
-    const std::string target = sameFile ? fileName_ : fileName;
-    if (result::IsError(lastResult_)) return result::kCorruptTag;
-    if (!internal::FileExists(target)) return result::kOpenError;
-    if (internal::IsReadOnlyFile(target)) return result::kReadOnly;
-    const std::uint8_t useVersion = version == 255 ? majorVersion_ : version;
-    const std::uint8_t useRevision = revision == 255 ? revision_ : revision;
-    if (useVersion != 3 && useVersion != 4) return result::kUnsupportedVersion;
-    if (useRevision != 0) return result::kBadRevision;
-    const std::uint64_t useOffset =
-        offset >= 0 ? static_cast<std::uint64_t>(offset) : (sameFile ? tagOffset_ : 0);
+Result Tag::save() { return saveAs(fileName_); }
+
+Result Tag::saveAs(const std::string& fileName, const SaveOptions& options) {
+    if (result::isError(lastResult_)) return result::kCorruptTag;
+    if (!internal::fileExists(fileName)) return result::kOpenError;
+    if (internal::isReadOnlyFile(fileName)) return result::kReadOnly;
+    const std::uint8_t version = options.majorVersion.value_or(majorVersion_);
+    const std::uint8_t revision = options.revision.value_or(revision_);
+    if (version != 3 && version != 4) return result::kUnsupportedVersion;
+    if (revision != 0) return result::kBadRevision;
+    const std::uint64_t offset = options.offset.value_or(fileName == fileName_ ? tagOffset_ : 0);
     internal::FileHandle file;
-    if (!file.OpenForWriting(target)) return result::kOpenError;
-    TResult code;
+    if (!file.openForWriting(fileName)) return result::kOpenError;
+    Result code;
     try {
-        code = TagSaver(*this, file, useVersion, useOffset).Save();
+        code = TagSaver(*this, file, version, offset).save();
     } catch (const internal::IoFailure& failure) {
         code = failure.code;
     }
-    if (!result::IsError(code)) {
-        fileName_ = target;
+    if (!result::isError(code)) {
+        fileName_ = fileName;
         lastResult_ = code;
         modified_ = false;
-        Report(100, "Save Complete");
+        report(100, "Save Complete");
     }
     return code;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 namespace {
 
@@ -13,7 +13,7 @@ struct StringExtent {
     std::size_t terminatorWidth;
 };
 
-StringExtent FindExtent(std::span<const std::uint8_t> data, std::size_t start,
+StringExtent findExtent(std::span<const std::uint8_t> data, std::size_t start,
                         std::size_t regionEnd, bool wide) {
     if (wide) {
         for (std::size_t i = start; i + 1 < regionEnd; i += 2) {
@@ -30,102 +30,102 @@ StringExtent FindExtent(std::span<const std::uint8_t> data, std::size_t start,
 
 // Appends one character; handles control characters the same way for every
 // encoding. Returns false when the string ends here.
-bool TakeCharacter(unsigned c, bool multiLine, TDecodedText& out) {
+bool takeCharacter(unsigned c, bool multiLine, DecodedText& out) {
     if (c >= 32 || (multiLine && (c == 10 || c == 13))) {
-        out.Text.push_back(static_cast<char>(c));
+        out.text.push_back(static_cast<char>(c));
         return true;
     }
     if (!multiLine && (c == 10 || c == 13)) return false;
-    out.Text.clear();
-    out.Result = result::kControlCharacter;
+    out.text.clear();
+    out.result = result::kControlCharacter;
     return false;
 }
 
-void DecodeLatin1(std::span<const std::uint8_t> bytes, bool multiLine, TDecodedText& out) {
+void decodeLatin1(std::span<const std::uint8_t> bytes, bool multiLine, DecodedText& out) {
     for (const std::uint8_t b : bytes) {
-        if (!TakeCharacter(b, multiLine, out)) return;
+        if (!takeCharacter(b, multiLine, out)) return;
     }
 }
 
-void DecodeUtf16(std::span<const std::uint8_t> bytes, bool bigEndian, bool multiLine,
-                 TDecodedText& out) {
+void decodeUtf16(std::span<const std::uint8_t> bytes, bool bigEndian, bool multiLine,
+                 DecodedText& out) {
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const std::uint8_t high = bigEndian ? bytes[i] : bytes[i + 1];
         const std::uint8_t low = bigEndian ? bytes[i + 1] : bytes[i];
         if (high != 0) {
-            out.Result = result::kNotRepresentable;
+            out.result = result::kNotRepresentable;
             return;
         }
-        if (!TakeCharacter(low, multiLine, out)) return;
+        if (!takeCharacter(low, multiLine, out)) return;
     }
 }
 
-void DecodeUtf8(std::span<const std::uint8_t> bytes, bool multiLine, TDecodedText& out) {
+void decodeUtf8(std::span<const std::uint8_t> bytes, bool multiLine, DecodedText& out) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::uint8_t b = bytes[i];
         unsigned c = b;
         if (b >= 0xC4) {
-            out.Result = result::kNotRepresentable;
+            out.result = result::kNotRepresentable;
             return;
         }
         if (b >= 0xC0) {
             if (i + 1 >= bytes.size()) {
-                out.Result = result::kControlCharacter;
+                out.result = result::kControlCharacter;
                 return;
             }
             c = ((b & 0x1Fu) << 6) | (bytes[++i] & 0x3Fu);
         } else if (b >= 0x80) {
             c = b & 0x3Fu;  // stray continuation byte
         }
-        if (!TakeCharacter(c, multiLine, out)) return;
+        if (!takeCharacter(c, multiLine, out)) return;
     }
 }
 
 }  // namespace
 
-TDecodedText DecodeText(std::span<const std::uint8_t> data, std::size_t start,
-                        std::uint8_t encoding, bool multiLine, std::size_t lengthLimit) {
-    TDecodedText out;
+DecodedText decodeText(std::span<const std::uint8_t> data, std::size_t start, std::uint8_t encoding,
+                       bool multiLine, std::size_t lengthLimit) {
+    DecodedText out;
     if (start >= data.size()) {
-        out.Result = result::kEmptyData;
+        out.result = result::kEmptyData;
         return out;
     }
     if (encoding > encoding::kUtf8) {
-        out.Result = result::kBadEncoding;
+        out.result = result::kBadEncoding;
         return out;
     }
     std::size_t regionEnd = data.size();
     if (lengthLimit != 0) regionEnd = std::min(regionEnd, start + lengthLimit);
     const bool wide = encoding == encoding::kUtf16 || encoding == encoding::kUtf16Be;
-    const StringExtent extent = FindExtent(data, start, regionEnd, wide);
-    // Consumed always reaches the real terminator, so the comment text after a
+    const StringExtent extent = findExtent(data, start, regionEnd, wide);
+    // `consumed` always reaches the real terminator, so the comment text after a
     // description that stopped early is still found in the right place.
-    out.Consumed = extent.end + extent.terminatorWidth - start;
+    out.consumed = extent.end + extent.terminatorWidth - start;
     auto bytes = data.subspan(start, extent.end - start);
     switch (encoding) {
         case encoding::kLatin1:
-            DecodeLatin1(bytes, multiLine, out);
+            decodeLatin1(bytes, multiLine, out);
             break;
         case encoding::kUtf16: {
             if (bytes.size() < 2 || !((bytes[0] == 0xFF && bytes[1] == 0xFE) ||
                                       (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
-                out.Result = result::kControlCharacter;
+                out.result = result::kControlCharacter;
                 break;
             }
-            DecodeUtf16(bytes.subspan(2), bytes[0] == 0xFE, multiLine, out);
+            decodeUtf16(bytes.subspan(2), bytes[0] == 0xFE, multiLine, out);
             break;
         }
         case encoding::kUtf16Be:
-            DecodeUtf16(bytes, true, multiLine, out);
+            decodeUtf16(bytes, true, multiLine, out);
             break;
         default:
-            DecodeUtf8(bytes, multiLine, out);
+            decodeUtf8(bytes, multiLine, out);
             break;
     }
     return out;
 }
 
-std::vector<std::uint8_t> EncodeText(std::string_view latin1, std::uint8_t encoding,
+std::vector<std::uint8_t> encodeText(std::string_view latin1, std::uint8_t encoding,
                                      bool terminate) {
     std::vector<std::uint8_t> out;
     switch (encoding) {
@@ -145,7 +145,7 @@ std::vector<std::uint8_t> EncodeText(std::string_view latin1, std::uint8_t encod
             return out;
         }
         case encoding::kUtf8: {
-            const std::string utf8 = Latin1ToUtf8(latin1);
+            const std::string utf8 = latin1ToUtf8(latin1);
             out.assign(utf8.begin(), utf8.end());
             break;
         }
@@ -157,7 +157,7 @@ std::vector<std::uint8_t> EncodeText(std::string_view latin1, std::uint8_t encod
     return out;
 }
 
-std::string Latin1ToUtf8(std::string_view latin1) {
+std::string latin1ToUtf8(std::string_view latin1) {
     std::string out;
     out.reserve(latin1.size());
     for (const char ch : latin1) {
@@ -172,7 +172,7 @@ std::string Latin1ToUtf8(std::string_view latin1) {
     return out;
 }
 
-bool Utf8ToLatin1(std::string_view utf8, std::string& latin1) {
+bool utf8ToLatin1(std::string_view utf8, std::string& latin1) {
     latin1.clear();
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
@@ -188,4 +188,4 @@ bool Utf8ToLatin1(std::string_view utf8, std::string& latin1) {
     return true;
 }
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -1,9 +1,9 @@
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 namespace {
-bool NeedsZeroAfter(std::span<const std::uint8_t> data, std::size_t i) {
+bool needsZeroAfter(std::span<const std::uint8_t> data, std::size_t i) {
     if (data[i] != 0xFF) return false;
     if (i + 1 == data.size()) return true;
     const std::uint8_t next = data[i + 1];
@@ -11,16 +11,16 @@ bool NeedsZeroAfter(std::span<const std::uint8_t> data, std::size_t i) {
 }
 }  // namespace
 
-std::size_t UnsyncInsertions(std::span<const std::uint8_t> plain) {
+std::size_t unsyncInsertions(std::span<const std::uint8_t> plain) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
-        if (NeedsZeroAfter(plain, i)) ++count;
+        if (needsZeroAfter(plain, i)) ++count;
     }
     return count;
 }
 
-void Unsync(std::vector<std::uint8_t>& data) {
-    const std::size_t inserts = UnsyncInsertions(data);
+void unsync(std::vector<std::uint8_t>& data) {
+    const std::size_t inserts = unsyncInsertions(data);
     if (inserts == 0) return;
     const std::size_t oldSize = data.size();
     data.resize(oldSize + inserts);
@@ -34,13 +34,13 @@ void Unsync(std::vector<std::uint8_t>& data) {
     }
 }
 
-std::vector<std::uint8_t> Unsynced(std::span<const std::uint8_t> plain) {
+std::vector<std::uint8_t> unsynced(std::span<const std::uint8_t> plain) {
     std::vector<std::uint8_t> out(plain.begin(), plain.end());
-    Unsync(out);
+    unsync(out);
     return out;
 }
 
-std::size_t ResyncedSize(std::span<const std::uint8_t> data) {
+std::size_t resyncedSize(std::span<const std::uint8_t> data) {
     std::size_t size = 0;
     bool afterFF = false;
     for (const std::uint8_t b : data) {
@@ -54,12 +54,12 @@ std::size_t ResyncedSize(std::span<const std::uint8_t> data) {
     return size;
 }
 
-void Resync(std::vector<std::uint8_t>& data) {
+void resync(std::vector<std::uint8_t>& data) {
     StreamResync resync;
-    data.resize(resync.Apply(data.data(), data.size()));
+    data.resize(resync.apply(data.data(), data.size()));
 }
 
-std::size_t StreamResync::Apply(std::uint8_t* bytes, std::size_t length) {
+std::size_t StreamResync::apply(std::uint8_t* bytes, std::size_t length) {
     std::size_t out = 0;
     for (std::size_t in = 0; in < length; ++in) {
         const std::uint8_t b = bytes[in];
@@ -73,4 +73,4 @@ std::size_t StreamResync::Apply(std::uint8_t* bytes, std::size_t length) {
     return out;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -5,24 +5,24 @@
 #include <algorithm>
 #include <climits>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-int DeflateLevel(std::uint8_t levelIndex) {
+int deflateLevel(std::uint8_t levelIndex) {
     static constexpr int kLevels[] = {0, 1, Z_DEFAULT_COMPRESSION, 9};
     return kLevels[std::min<std::uint8_t>(levelIndex, 3)];
 }
 
 namespace {
-std::size_t RoundUp256(std::size_t n) { return (n + 255) / 256 * 256; }
+std::size_t roundUp256(std::size_t n) { return (n + 255) / 256 * 256; }
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> Deflate(std::span<const std::uint8_t> plain,
-                                                 std::uint8_t levelIndex) {
+std::optional<std::vector<std::uint8_t>> zlibDeflate(std::span<const std::uint8_t> plain,
+                                                     std::uint8_t levelIndex) {
     if (plain.size() > UINT_MAX) return std::nullopt;
     z_stream stream{};
-    if (deflateInit(&stream, DeflateLevel(levelIndex)) != Z_OK) return std::nullopt;
+    if (deflateInit(&stream, deflateLevel(levelIndex)) != Z_OK) return std::nullopt;
     // Room for incompressible input up front; grows by 256 bytes if ever short.
-    std::vector<std::uint8_t> out(RoundUp256(plain.size() + plain.size() / 10 + 12));
+    std::vector<std::uint8_t> out(roundUp256(plain.size() + plain.size() / 10 + 12));
     stream.next_in = const_cast<Bytef*>(plain.data());
     stream.avail_in = static_cast<uInt>(plain.size());
     int status = Z_OK;
@@ -38,12 +38,12 @@ std::optional<std::vector<std::uint8_t>> Deflate(std::span<const std::uint8_t> p
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> packed,
-                                                 std::size_t maxSize) {
+std::optional<std::vector<std::uint8_t>> zlibInflate(std::span<const std::uint8_t> packed,
+                                                     std::size_t maxSize) {
     if (packed.size() > UINT_MAX) return std::nullopt;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return std::nullopt;
-    const std::size_t step = std::max<std::size_t>(RoundUp256(packed.size()), 256);
+    const std::size_t step = std::max<std::size_t>(roundUp256(packed.size()), 256);
     std::vector<std::uint8_t> out(std::min(step, maxSize + 1));
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
@@ -66,7 +66,7 @@ std::optional<std::vector<std::uint8_t>> Inflate(std::span<const std::uint8_t> p
     return out;
 }
 
-std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
+std::uint32_t updateCrc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size(), UINT_MAX));
         crc = static_cast<std::uint32_t>(crc32(crc, bytes.data(), chunk));
@@ -75,4 +75,4 @@ std::uint32_t Crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     return crc;
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

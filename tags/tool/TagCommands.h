@@ -10,10 +10,10 @@
 namespace vornacle::tagtool {
 
 // Prints the tag of `file`, one item per line; returns the exit status.
-int Show(const std::string& file, std::ostream& out, std::ostream& err);
+int show(const std::string& file, std::ostream& out, std::ostream& err);
 
 // Applies ID=TEXT assignments and saves; returns the exit status.
-int Set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
+int set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
         std::ostream& err);
 
 }  // namespace vornacle::tagtool

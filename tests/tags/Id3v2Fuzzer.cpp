@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
+
+namespace result = vornacle::id3v2::result;
 
 // An in-memory file reachable by name, so the fuzzer never touches the disk.
 class MemoryFile {
@@ -53,21 +55,22 @@ std::size_t OldTagEnd(const std::uint8_t* d, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
     file.Fill(data, size);
-    id3v2::Tid3v2tag tag;
-    const id3v2::TResult loaded = tag.LoadFromFile(file.Path(), 0);
+    vornacle::id3v2::Tag tag;
+    const vornacle::id3v2::Result loaded = tag.load(file.Path());
     std::string text;
-    for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.GetText(id, text);
-    id3v2::COMM comment;
-    tag.GetComment("", "None", comment);
-    if (loaded >= 256 && loaded != id3v2::result::kNoTag) return 0;
+    for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TCON", "TRCK"}) tag.text(id, text);
+    vornacle::id3v2::Comment comment;
+    tag.comment("", "None", comment);
+    if (result::isError(loaded) && loaded != result::kNoTag) return 0;
 
     // Load-then-save: change something, save, and check the audio data.
-    if (size > 0) tag.SetText("TIT2", std::string(1 + data[0] % 64, 'f'));
-    if (size > 1 && (data[1] & 1)) tag.SetFlags(tag.Flags() ^ id3v2::tagflag::kUnsync);
-    if (size > 1 && (data[1] & 2)) tag.SetExtendedFlags(tag.ExtendedFlags() ^ id3v2::extflag::kCrc);
+    if (size > 0) tag.setText("TIT2", std::string(1 + data[0] % 64, 'f'));
+    if (size > 1 && (data[1] & 1)) tag.setFlags(tag.flags() ^ vornacle::id3v2::tagflag::kUnsync);
+    if (size > 1 && (data[1] & 2))
+        tag.setExtendedFlags(tag.extendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
-    const id3v2::TResult saved = tag.SaveToFile("=", 255, -1, 255);
-    if (saved >= 256) {
+    const vornacle::id3v2::Result saved = tag.save();
+    if (result::isError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);
             abort();
@@ -76,15 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto after = file.Contents();
     const std::size_t audioSize = size - audioStart;
-    const std::size_t newTagEnd = std::size_t{tag.TagSize()} + 10;
+    const std::size_t newTagEnd = std::size_t{tag.tagSize()} + 10;
     if (after.size() != newTagEnd + audioSize ||
         std::memcmp(after.data() + newTagEnd, data + audioStart, audioSize) != 0) {
         std::fprintf(stderr, "save %u lost the audio data\n", saved);
         abort();
     }
-    id3v2::Tid3v2tag reloaded;
-    const id3v2::TResult again = reloaded.LoadFromFile(file.Path(), 0);
-    if (again >= 256) {
+    vornacle::id3v2::Tag reloaded;
+    const vornacle::id3v2::Result again = reloaded.load(file.Path());
+    if (result::isError(again)) {
         std::fprintf(stderr, "saved tag does not load again: %u\n", again);
         abort();
     }

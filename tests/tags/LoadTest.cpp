@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using id3v2::Tid3v2tag;
-namespace ff = id3v2::frameflag;
+using vornacle::id3v2::Tag;
+using vornacle::id3v2::TransformResult;
+namespace ff = vornacle::id3v2::frameflag;
+namespace extflag = vornacle::id3v2::extflag;
+namespace result = vornacle::id3v2::result;
 
 const Bytes kTitleV3 = FrameV3("TIT2", TextBody(0, "Title"));
 const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
@@ -18,7 +21,7 @@ const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
 struct LoadCase {
     const char* name;
     Bytes file;
-    std::uint16_t result;
+    vornacle::id3v2::Result result;
     std::size_t frames;
     std::uint32_t padding;
 };
@@ -28,81 +31,93 @@ class LoadTable : public testing::TestWithParam<LoadCase> {};
 TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
     TempDir dir;
     WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
-    Tid3v2tag tag;
-    EXPECT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), GetParam().result);
-    EXPECT_EQ(tag.Frames().Count(), GetParam().frames);
-    EXPECT_EQ(tag.PaddingSize(), GetParam().padding);
-    EXPECT_TRUE(tag.Complete());
-    EXPECT_EQ(tag.Progress(), 100);
-    EXPECT_EQ(tag.Status(), "Load Complete");
+    Tag tag;
+    EXPECT_EQ(tag.load(dir.File("t.mp3")), GetParam().result);
+    EXPECT_EQ(tag.frames().size(), GetParam().frames);
+    EXPECT_EQ(tag.paddingSize(), GetParam().padding);
+    EXPECT_TRUE(tag.isComplete());
+    EXPECT_EQ(tag.progress(), 100);
+    EXPECT_EQ(tag.status(), "Load Complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LoadTable,
     testing::Values(
-        LoadCase{"NoTag", {}, 4096, 0, 0},
-        LoadCase{"HeaderWithFFVersion", Tag(0xFF, 0, kTitleV3), 4096, 0, 0},
-        LoadCase{"SizeByteWithTopBit", Concat({Text("ID3"), {3, 0, 0, 0, 0, 0x80, 0}}), 4096, 0, 0},
-        LoadCase{"Version22", Tag(2, 0, Zeros(20)), 4352, 0, 0},
-        LoadCase{"Version25", Tag(5, 0, kTitleV3), 4352, 0, 0},
-        LoadCase{"RevisionAccepted", Tag(3, 0, kTitleV3, 1), 16, 1, 0},
-        LoadCase{"UndefinedV3HeaderFlag", Tag(3, 0x01, kTitleV3), 128, 1, 0},
-        LoadCase{"UndefinedV4HeaderFlag", Tag(4, 0x08, kTitleV4), 128, 1, 0},
-        LoadCase{"ZeroPadding", Tag(3, 0, Concat({kTitleV3, Zeros(300)})), 0, 1, 300},
-        LoadCase{"MP3ePadding", Tag(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), 0,
+        LoadCase{"NoTag", {}, result::kNoTag, 0, 0},
+        LoadCase{"HeaderWithFFVersion", TagBytes(0xFF, 0, kTitleV3), result::kNoTag, 0, 0},
+        LoadCase{"SizeByteWithTopBit", Concat({Text("ID3"), {3, 0, 0, 0, 0, 0x80, 0}}),
+                 result::kNoTag, 0, 0},
+        LoadCase{"Version22", TagBytes(2, 0, Zeros(20)), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"Version25", TagBytes(5, 0, kTitleV3), result::kUnsupportedVersion, 0, 0},
+        LoadCase{"RevisionAccepted", TagBytes(3, 0, kTitleV3, 1), result::kWarnRevision, 1, 0},
+        LoadCase{"UndefinedV3HeaderFlag", TagBytes(3, 0x01, kTitleV3), result::kWarnHeaderFlags, 1,
+                 0},
+        LoadCase{"UndefinedV4HeaderFlag", TagBytes(4, 0x08, kTitleV4), result::kWarnHeaderFlags, 1,
+                 0},
+        LoadCase{"ZeroPadding", TagBytes(3, 0, Concat({kTitleV3, Zeros(300)})), result::kOk, 1,
+                 300},
+        LoadCase{"MP3ePadding",
+                 TagBytes(4, 0, Concat({kTitleV4, Text("MP3ext V3.3.19"), Zeros(20)})), result::kOk,
                  1, 34},
-        LoadCase{"FrameEndsAtTagEnd", Tag(4, 0, Concat({kTitleV4, kTitleV4})), 0, 2, 0},
-        LoadCase{"LowerCaseId", Tag(3, 0, FrameV3("tit2", TextBody(0, "x"))), 0, 1, 0},
+        LoadCase{"FrameEndsAtTagEnd", TagBytes(4, 0, Concat({kTitleV4, kTitleV4})), result::kOk, 2,
+                 0},
+        LoadCase{"LowerCaseId", TagBytes(3, 0, FrameV3("tit2", TextBody(0, "x"))), result::kOk, 1,
+                 0},
         // Frames before a bad ID stay loaded.
-        LoadCase{"SpaceInId", Tag(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
-                 8448, 1, 0},
-        LoadCase{"FrameLargerThanTag",
-                 Tag(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
-                 65024, 1, 0},
-        LoadCase{"TruncatedFrameHeader", Tag(4, 0, Concat({kTitleV4, Text("TPE1\0")})), 65024, 1,
-                 0},
-        LoadCase{"ExtraBytesLargerThanFrame", Tag(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})), 65024, 0,
-                 0},
-        LoadCase{"V3ExtendedPaddingDiffers",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
-                 4, 1, 50},
+        LoadCase{"SpaceInId", TagBytes(3, 0, Concat({kTitleV3, FrameV3("TP 1", TextBody(0, "x"))})),
+                 result::kBadFrameId, 1, 0},
+        LoadCase{
+            "FrameLargerThanTag",
+            TagBytes(3, 0, Concat({kTitleV3, Text("TPE1"), BigEndian(500), {0, 0}, Text("ab")})),
+            result::kCorruptTag, 1, 0},
+        LoadCase{"TruncatedFrameHeader", TagBytes(4, 0, Concat({kTitleV4, Text("TPE1\0")})),
+                 result::kCorruptTag, 1, 0},
+        LoadCase{"ExtraBytesLargerThanFrame", TagBytes(4, 0, FrameV4("TIT2", {}, 0, 0x01, {})),
+                 result::kCorruptTag, 0, 0},
+        LoadCase{
+            "V3ExtendedPaddingDiffers",
+            TagBytes(3, 0x40, Concat({BigEndian(6), {0, 0}, BigEndian(50), kTitleV3, Zeros(40)})),
+            result::kWarnPaddingMismatch, 1, 50},
         LoadCase{"V3ExtendedUndefinedFlag",
-                 Tag(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})), 64, 1, 0},
-        LoadCase{"V4ExtendedTooSmall", Tag(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})), 65024,
-                 0, 0},
-        LoadCase{"V4ExtendedNoFlagBytes", Tag(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})),
-                 65024, 0, 0},
-        LoadCase{"V4ExtendedShortCrc",
-                 Tag(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})), 65024, 0,
+                 TagBytes(3, 0x40, Concat({BigEndian(6), {0x40, 0}, BigEndian(0), kTitleV3})),
+                 result::kWarnExtendedFlags, 1, 0},
+        LoadCase{"V4ExtendedTooSmall", TagBytes(4, 0x40, Concat({Syncsafe(5), {1, 0}, kTitleV4})),
+                 result::kCorruptTag, 0, 0},
+        LoadCase{"V4ExtendedNoFlagBytes",
+                 TagBytes(4, 0x40, Concat({Syncsafe(6), {0, 0}, kTitleV4})), result::kCorruptTag, 0,
                  0},
+        LoadCase{"V4ExtendedShortCrc",
+                 TagBytes(4, 0x40, Concat({Syncsafe(10), {1, 0x20}, {3, 1, 2, 3}, kTitleV4})),
+                 result::kCorruptTag, 0, 0},
         // An undefined flag's data is skipped; the flag is only warned about.
-        LoadCase{"V4ExtendedUndefinedFlag",
-                 Tag(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})), 64,
-                 1, 10}),
+        LoadCase{
+            "V4ExtendedUndefinedFlag",
+            TagBytes(4, 0x40, Concat({Syncsafe(9), {1, 0x80}, {2, 7, 7}, kTitleV4, Zeros(10)})),
+            result::kWarnExtendedFlags, 1, 10}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
     TempDir dir;
-    Tid3v2tag tag;
-    EXPECT_EQ(tag.LoadFromFile(dir.File("missing.mp3"), 0), 256);
-    WriteFile(dir.File("short.mp3"), Tag(3, 0, Concat({kTitleV3, Zeros(100)})));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("short.mp3"), 5000), 2048);
-    const Bytes whole = Tag(3, 0, Concat({kTitleV3, Zeros(100)}));
+    Tag tag;
+    EXPECT_EQ(tag.load(dir.File("missing.mp3")), result::kOpenError);
+    WriteFile(dir.File("short.mp3"), TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})));
+    EXPECT_EQ(tag.load(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
+    const Bytes whole = TagBytes(3, 0, Concat({kTitleV3, Zeros(100)}));
     WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("cut.mp3"), 0), 8192);
-    tag.SetAcceptRevisions(false);
-    WriteFile(dir.File("rev.mp3"), Tag(3, 0, kTitleV3, 1));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("rev.mp3"), 0), 4352);
+    EXPECT_EQ(tag.load(dir.File("cut.mp3")), result::kFileTooShort);
+    tag.setAcceptRevisions(false);
+    WriteFile(dir.File("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
+    EXPECT_EQ(tag.load(dir.File("rev.mp3")), result::kUnsupportedVersion);
 }
 
 TEST(Load, ReadsTheTagAtAnOffset) {
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Concat({AudioData(300), Tag(4, 0, kTitleV4), AudioData(50)}));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 300), 0);
-    EXPECT_EQ(tag.TagOffset(), 300u);
+    WriteFile(dir.File("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3"), 300), result::kOk);
+    EXPECT_EQ(tag.tagOffset(), 300u);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), 0);
+    EXPECT_EQ(tag.text("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
 }
 
@@ -112,15 +127,15 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
                               {0x80, 0x00},             // flags: CRC present
                               BigEndian(20),            // padding size
                               BigEndian(0xCAFEBABE)});  // CRC-32
-    WriteFile(dir.File("t.mp3"), Tag(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    EXPECT_EQ(tag.Flags(), 0x40);
-    EXPECT_EQ(tag.ExtendedFlags(), id3v2::extflag::kCrc);
-    EXPECT_EQ(tag.ExtendedHeaderSize(), 10u);
-    EXPECT_EQ(tag.Crc(), 0xCAFEBABEu);
-    EXPECT_EQ(tag.PaddingSize(), 20u);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    WriteFile(dir.File("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    EXPECT_EQ(tag.flags(), vornacle::id3v2::tagflag::kExtendedHeader);
+    EXPECT_EQ(tag.extendedFlags(), extflag::kCrc);
+    EXPECT_EQ(tag.extendedHeaderSize(), 10u);
+    EXPECT_EQ(tag.crc(), 0xCAFEBABEu);
+    EXPECT_EQ(tag.paddingSize(), 20u);
+    EXPECT_EQ(tag.frames().size(), 1u);
 }
 
 TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
@@ -130,13 +145,13 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
                               {0},           // update: no data
                               {5, 0x0C, 0x7F, 0x00, 0x01, 0x02},  // CRC, 35 bits syncsafe
                               {1, 0x9A}});                        // restrictions
-    WriteFile(dir.File("t.mp3"), Tag(4, 0x40, Concat({ext, kTitleV4})));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    EXPECT_EQ(tag.ExtendedFlags(), 0x70);
-    EXPECT_EQ(tag.Crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
-    EXPECT_EQ(tag.Restrictions(), 0x9A);
-    EXPECT_EQ(tag.Frames().Count(), 1u);
+    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    EXPECT_EQ(tag.extendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
+    EXPECT_EQ(tag.crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
+    EXPECT_EQ(tag.restrictions(), 0x9A);
+    EXPECT_EQ(tag.frames().size(), 1u);
 }
 
 TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
@@ -148,37 +163,38 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
         // Encrypted and grouped: method, then group; body stays as it is.
         FrameV3("TPE1", {9, 9, 9}, 0x40, 0x60, {0x81, 0x05}),
     });
-    WriteFile(dir.File("t.mp3"), Tag(3, 0, frames));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    const auto& title = tag.Frames().Frame(1);
-    EXPECT_EQ(title.Flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
-    EXPECT_EQ(title.State(), title.Flags());
-    EXPECT_EQ(title.DataLength(), 3u);
-    EXPECT_EQ(title.HeaderLength(), 14u);
-    const auto& artist = tag.Frames().Frame(2);
-    EXPECT_EQ(artist.Flags(), ff::kFileAlterPreservation | ff::kEncryption | ff::kGrouping);
-    EXPECT_EQ(artist.EncryptionMethod(), 0x81);
-    EXPECT_EQ(artist.GroupId(), 0x05);
-    EXPECT_EQ(artist.Data(), (Bytes{9, 9, 9}));
-    EXPECT_EQ(artist.HeaderPos(), 25u);  // after 10 + 4 + 11 bytes
+    WriteFile(dir.File("t.mp3"), TagBytes(3, 0, frames));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    const auto& title = tag.frames().at(0);
+    EXPECT_EQ(title.flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
+    EXPECT_EQ(title.state(), title.flags());
+    EXPECT_EQ(title.dataLength(), 3u);
+    EXPECT_EQ(title.headerLength(), 14u);
+    const auto& artist = tag.frames().at(1);
+    EXPECT_EQ(artist.flags(), ff::kFileAlterPreservation | ff::kEncryption | ff::kGrouping);
+    EXPECT_EQ(artist.encryptionMethod(), 0x81);
+    EXPECT_EQ(artist.groupId(), 0x05);
+    EXPECT_EQ(artist.data(), (Bytes{9, 9, 9}));
+    EXPECT_EQ(artist.headerPos(), 25u);  // after 10 + 4 + 11 bytes
     std::string text;
-    EXPECT_EQ(tag.GetText("TIT2", text), 0);
+    EXPECT_EQ(tag.text("TIT2", text), result::kOk);
     EXPECT_EQ(text, "Hi");
-    EXPECT_EQ(tag.GetText("TPE1", text), 9);
+    EXPECT_EQ(tag.text("TPE1", text), result::kEncrypted);
 }
 
 TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
     TempDir dir;
-    WriteFile(dir.File("t.mp3"),
-              Tag(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    const auto& frame = tag.Frames().Frame(1);
-    EXPECT_EQ(frame.GroupId(), 0x11);
-    EXPECT_EQ(frame.EncryptionMethod(), 0x22);
-    EXPECT_EQ(frame.DataLength(), 300u);
-    EXPECT_EQ(frame.Data(), (Bytes{1, 2}));
+    WriteFile(
+        dir.File("t.mp3"),
+        TagBytes(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    const auto& frame = tag.frames().at(0);
+    EXPECT_EQ(frame.groupId(), 0x11);
+    EXPECT_EQ(frame.encryptionMethod(), 0x22);
+    EXPECT_EQ(frame.dataLength(), 300u);
+    EXPECT_EQ(frame.data(), (Bytes{1, 2}));
 }
 
 TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
@@ -195,16 +211,17 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     const Bytes header =
         Concat({Text("PRIV"), BigEndian(static_cast<std::uint32_t>(plain.size())), {0, 0}});
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Tag(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    ASSERT_EQ(tag.Frames().Count(), 2u);
-    EXPECT_EQ(tag.Frames().Frame(1).Data(), plain);
-    EXPECT_EQ(tag.Frames().Frame(1).State(), 0);
+    WriteFile(dir.File("t.mp3"),
+              TagBytes(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.frames().size(), 2u);
+    EXPECT_EQ(tag.frames().at(0).data(), plain);
+    EXPECT_EQ(tag.frames().at(0).state(), 0);
     std::string title;
-    EXPECT_EQ(tag.GetText("TIT2", title), 0);
+    EXPECT_EQ(tag.text("TIT2", title), result::kOk);
     EXPECT_EQ(title, "Title");
-    EXPECT_EQ(tag.PaddingSize(), 64u);
+    EXPECT_EQ(tag.paddingSize(), 64u);
 }
 
 TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
@@ -213,47 +230,47 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
     const Bytes plain{0xFF, 0x00, 0xFF, 0xE0, 'x'};
     const Bytes once{0xFF, 0x00, 0x00, 0xFF, 0x00, 0xE0, 'x'};
     TempDir dir;
-    WriteFile(dir.File("t.mp3"), Tag(4, 0x80,
-                                     Concat({FrameV4("PRIV", once, 0, 0x02),
-                                             // No frame flag: the header's covers it.
-                                             FrameV4("PRIV", once, 0, 0x00)})));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("t.mp3"), 0), 0);
-    for (std::size_t i : {1u, 2u}) {
-        auto& frame = tag.Frames().Frame(i);
-        EXPECT_TRUE(frame.State() & ff::kUnsync);
-        EXPECT_EQ(frame.Data(), once);
-        ASSERT_EQ(tag.Frames().ResyncFrame(i), 0);
-        EXPECT_EQ(frame.Data(), plain);
+    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x80,
+                                          Concat({FrameV4("PRIV", once, 0, 0x02),
+                                                  // No frame flag: the header's covers it.
+                                                  FrameV4("PRIV", once, 0, 0x00)})));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    for (std::size_t i : {0u, 1u}) {
+        auto& frame = tag.frames().at(i);
+        EXPECT_TRUE(frame.state() & ff::kUnsync);
+        EXPECT_EQ(frame.data(), once);
+        ASSERT_EQ(tag.frames().resynchronise(i), TransformResult::kDone);
+        EXPECT_EQ(frame.data(), plain);
     }
 }
 
 TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
     TempDir dir;
     WriteFile(dir.File("tagged.mp3"),
-              Tag(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
+              TagBytes(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
     WriteFile(dir.File("plain.mp3"), AudioData(5000));
-    WriteFile(dir.File("v22.mp3"), Concat({Tag(2, 0, Zeros(20)), AudioData(100)}));
-    Tid3v2tag tag;
-    ASSERT_EQ(tag.LoadFromFile(dir.File("tagged.mp3"), 0), 0);
-    ASSERT_EQ(tag.Frames().Count(), 2u);
+    WriteFile(dir.File("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
+    Tag tag;
+    ASSERT_EQ(tag.load(dir.File("tagged.mp3")), result::kOk);
+    ASSERT_EQ(tag.frames().size(), 2u);
 
-    EXPECT_EQ(tag.LoadFromFile(dir.File("plain.mp3"), 0), 4096);
-    EXPECT_EQ(tag.Frames().Count(), 0u) << "the other file's frames must not stay";
-    EXPECT_EQ(tag.FileName(), dir.File("plain.mp3"));
-    EXPECT_EQ(tag.MajorVersion(), 3) << "the version of the last tag is kept for a new one";
+    EXPECT_EQ(tag.load(dir.File("plain.mp3")), result::kNoTag);
+    EXPECT_EQ(tag.frames().size(), 0u) << "the other file's frames must not stay";
+    EXPECT_EQ(tag.fileName(), dir.File("plain.mp3"));
+    EXPECT_EQ(tag.majorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
-    ASSERT_EQ(tag.SetText("TIT2", "New"), 0);
-    ASSERT_EQ(tag.SaveToFile("=", 255, -1, 255), 0);
-    Tid3v2tag check;
-    ASSERT_EQ(check.LoadFromFile(dir.File("plain.mp3"), 0), 0);
-    EXPECT_EQ(check.Frames().Count(), 1u);
+    ASSERT_EQ(tag.setText("TIT2", "New"), result::kOk);
+    ASSERT_EQ(tag.save(), result::kOk);
+    Tag check;
+    ASSERT_EQ(check.load(dir.File("plain.mp3")), result::kOk);
+    EXPECT_EQ(check.frames().size(), 1u);
 
     const Bytes v22 = ReadFile(dir.File("v22.mp3"));
-    EXPECT_EQ(tag.LoadFromFile(dir.File("v22.mp3"), 0), 4352);
-    EXPECT_EQ(tag.Frames().Count(), 0u);
-    tag.SetText("TIT2", "x");
-    EXPECT_GE(tag.SaveToFile("=", 255, -1, 255), 256);
+    EXPECT_EQ(tag.load(dir.File("v22.mp3")), result::kUnsupportedVersion);
+    EXPECT_EQ(tag.frames().size(), 0u);
+    tag.setText("TIT2", "x");
+    EXPECT_TRUE(result::isError(tag.save()));
     EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
 }
 

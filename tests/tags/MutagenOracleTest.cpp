@@ -9,12 +9,13 @@
 
 #include "Processes.h"
 #include "TagFixtures.h"
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 
 namespace {
 
 using namespace tagtest;
-using id3v2::Tid3v2tag;
+using vornacle::id3v2::Tag;
+namespace result = vornacle::id3v2::result;
 
 const std::string kOracle = std::string(ID3V2_TEST_DIR) + "/mutagen_oracle.py";
 
@@ -40,9 +41,9 @@ protected:
         return Lines(dumped.output);
     }
 
-    bool AudioIntact(const Tid3v2tag& tag) {
+    bool AudioIntact(const Tag& tag) {
         const Bytes now = ReadFile(path_);
-        const std::size_t tagEnd = tag.TagSize() + 10;
+        const std::size_t tagEnd = tag.tagSize() + 10;
         return now.size() == tagEnd + audio_.size() &&
                std::equal(audio_.begin(), audio_.end(),
                           now.begin() + static_cast<std::ptrdiff_t>(tagEnd));
@@ -61,22 +62,23 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
     for (const auto& [version, padding] : {std::pair{3, 0}, {3, 1000}, {4, 0}, {4, 4000}}) {
         SCOPED_TRACE("version " + std::to_string(version) + " padding " + std::to_string(padding));
         const auto expected = MutagenWrites(version, padding);
-        Tid3v2tag tag;
-        ASSERT_EQ(tag.LoadFromFile(path_, 0), 0);
-        EXPECT_EQ(tag.MajorVersion(), version);
-        EXPECT_EQ(tag.PaddingSize(), static_cast<std::uint32_t>(padding));
-        EXPECT_EQ(tag.Frames().Count(), 33u);
+        Tag tag;
+        ASSERT_EQ(tag.load(path_), result::kOk);
+        EXPECT_EQ(tag.majorVersion(), version);
+        EXPECT_EQ(tag.paddingSize(), static_cast<std::uint32_t>(padding));
+        EXPECT_EQ(tag.frames().size(), 33u);
         EXPECT_TRUE(AudioIntact(tag));
         for (const std::string& line : expected) {
             if (line.rfind("text ", 0) == 0) {
                 const std::string id = line.substr(5, 4);
                 std::string text;
-                EXPECT_EQ(tag.GetText(id, text), 0) << id;
-                EXPECT_EQ("text " + id + " " + id3v2::Latin1ToUtf8(text), line);
+                EXPECT_EQ(tag.text(id, text), result::kOk) << id;
+                EXPECT_EQ("text " + id + " " + vornacle::id3v2::latin1ToUtf8(text), line);
             } else if (line.rfind("comment ", 0) == 0) {
-                id3v2::COMM comment;
-                ASSERT_EQ(tag.GetComment("", "None", comment), 0);
-                EXPECT_EQ("comment " + comment.Language + " " + id3v2::Latin1ToUtf8(comment.Text),
+                vornacle::id3v2::Comment comment;
+                ASSERT_EQ(tag.comment("", "None", comment), result::kOk);
+                EXPECT_EQ("comment " + comment.language + " " +
+                              vornacle::id3v2::latin1ToUtf8(comment.text),
                           line);
             }
         }
@@ -85,7 +87,7 @@ TEST_F(MutagenOracle, TagsMutagenWritesLoadWithTheRightTexts) {
 
 struct Change {
     const char* name;
-    std::function<void(Tid3v2tag&)> apply;
+    std::function<void(Tag&)> apply;
     std::vector<std::string> expect;  // lines mutagen must print
     std::vector<std::string> gone;    // lines it must no longer print
 };
@@ -93,36 +95,35 @@ struct Change {
 TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
     const Change changes[] = {
         {"Grown",
-         [](Tid3v2tag& t) { t.SetText("TALB", std::string(6000, 'x')); },
+         [](Tag& t) { t.setText("TALB", std::string(6000, 'x')); },
          {"text TALB " + std::string(6000, 'x'), "picture 70000"},
          {}},
         {"Shrunk",
-         [](Tid3v2tag& t) {
-             for (std::size_t i; (i = t.Frames().FindFrame("TXXX")) != 0;)
-                 t.Frames().DeleteFrame(i);
-             t.Frames().DeleteFrame(t.Frames().FindFrame("APIC"));
-             t.SetText("TIT2", "Kurz");
+         [](Tag& t) {
+             while (const auto i = t.frames().find("TXXX")) t.frames().remove(*i);
+             t.frames().remove(t.frames().find("APIC").value());
+             t.setText("TIT2", "Kurz");
          },
          {"text TIT2 Kurz", "frames 7"},
          {"picture 70000"}},
         {"Compressed",
-         [](Tid3v2tag& t) {
-             for (std::size_t i = 1; i <= t.Frames().Count(); ++i) {
-                 t.Frames().Frame(i).SetFlags(id3v2::frameflag::kCompression);
+         [](Tag& t) {
+             for (std::size_t i = 0; i < t.frames().size(); ++i) {
+                 t.frames().at(i).setFlags(vornacle::id3v2::frameflag::kCompression);
              }
-             t.SetText("TPE1", "Gepackt");
+             t.setText("TPE1", "Gepackt");
          },
          {"text TPE1 Gepackt", "picture 70000", "frames 33"},
          {}},
         {"Unsynchronised",
-         [](Tid3v2tag& t) {
-             t.SetFlags(id3v2::tagflag::kUnsync);
-             t.SetText("TIT2", "\xFF\xE0 sync");
+         [](Tag& t) {
+             t.setFlags(vornacle::id3v2::tagflag::kUnsync);
+             t.setText("TIT2", "\xFF\xE0 sync");
          },
          {"text TIT2 \xC3\xBF\xC3\xA0 sync", "picture 70000", "frames 33"},
          {}},
         {"WithCrc",
-         [](Tid3v2tag& t) { t.SetExtendedFlags(id3v2::extflag::kCrc); },
+         [](Tag& t) { t.setExtendedFlags(vornacle::id3v2::extflag::kCrc); },
          {"text TCON Rock", "picture 70000", "frames 33"},
          {}},
     };
@@ -130,10 +131,10 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(change.name) + " version " + std::to_string(version));
             const auto written = MutagenWrites(version, 100);
-            Tid3v2tag tag;
-            ASSERT_EQ(tag.LoadFromFile(path_, 0), 0);
+            Tag tag;
+            ASSERT_EQ(tag.load(path_), result::kOk);
             change.apply(tag);
-            ASSERT_LT(tag.SaveToFile("=", 255, -1, 255), 256);
+            ASSERT_FALSE(result::isError(tag.save()));
             EXPECT_TRUE(AudioIntact(tag));
             const auto read = MutagenReads();
             EXPECT_TRUE(Contains(read, "version 2." + std::to_string(version) + ".0"));
@@ -145,8 +146,10 @@ TEST_F(MutagenOracle, TagsSavedHereReadBackInMutagen) {
                 if (line.rfind("text ", 0) != 0) continue;
                 std::string id = line.substr(5, 4);
                 std::string ours;
-                if (tag.GetText(id, ours) != 0) continue;  // changed above
-                EXPECT_TRUE(Contains(read, "text " + id + " " + id3v2::Latin1ToUtf8(ours))) << line;
+                if (tag.text(id, ours) != result::kOk) continue;  // changed above
+                EXPECT_TRUE(
+                    Contains(read, "text " + id + " " + vornacle::id3v2::latin1ToUtf8(ours)))
+                    << line;
             }
         }
     }

@@ -54,7 +54,8 @@ Bytes BigEndian(std::uint32_t v) {
             static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
-Bytes Tag(std::uint8_t major, std::uint8_t flags, const Bytes& content, std::uint8_t revision) {
+Bytes TagBytes(std::uint8_t major, std::uint8_t flags, const Bytes& content,
+               std::uint8_t revision) {
     return Concat({Text("ID3"),
                    {major, revision, flags},
                    Syncsafe(static_cast<std::uint32_t>(content.size())),
@@ -80,7 +81,7 @@ Bytes FrameV4(std::string_view id, const Bytes& body, std::uint8_t status, std::
 }
 
 Bytes TextBody(std::uint8_t encoding, std::string_view latin1) {
-    return Concat({{encoding}, id3v2::EncodeText(latin1, encoding, false)});
+    return Concat({{encoding}, vornacle::id3v2::encodeText(latin1, encoding, false)});
 }
 
 Bytes AudioData(std::size_t size) {

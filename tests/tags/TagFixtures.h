@@ -34,7 +34,8 @@ Bytes Syncsafe(std::uint32_t value);
 Bytes BigEndian(std::uint32_t value);
 
 // "ID3", version, revision 0 (or given), flags, syncsafe size of `content`.
-Bytes Tag(std::uint8_t major, std::uint8_t flags, const Bytes& content, std::uint8_t revision = 0);
+Bytes TagBytes(std::uint8_t major, std::uint8_t flags, const Bytes& content,
+               std::uint8_t revision = 0);
 // Frame header (ID, size of extra+body, status, format) followed by the extra
 // bytes and the body; version 3 sizes big-endian, version 4 syncsafe.
 Bytes FrameV3(std::string_view id, const Bytes& body, std::uint8_t status = 0,

@@ -11,7 +11,7 @@
 
 #include "tags/id3v2/internal/FileHandle.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 // Block size of the move: large enough that the system calls cost little
 // against the copying itself, small enough that the block stays in the CPU's
@@ -20,7 +20,7 @@ namespace id3v2::internal {
 inline constexpr std::size_t kMoveBlockSize = 128 * 1024;
 
 // Moves `length` bytes from `from` to `to`; `moved` is told the bytes done.
-void MoveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
+void moveData(FileHandle& file, std::uint64_t from, std::uint64_t to, std::uint64_t length,
               const std::function<void(std::uint64_t moved)>& moved);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "tags/id3v2/Frame.h"
 #include "tags/id3v2/ResultCodes.h"
-#include "tags/id3v2/TFrame.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-// 0 with the plain body; 9 when the body is encrypted; 2 when it is empty or
-// its compressed data cannot be inflated.
-TResult PlainBody(const TFrame& frame, std::vector<std::uint8_t>& body);
+// result::kOk with the plain body; kEncrypted when the body is encrypted;
+// kEmptyData when it is empty or its compressed data cannot be inflated.
+Result plainBody(const Frame& frame, std::vector<std::uint8_t>& body);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

@@ -12,7 +12,7 @@
 #include "tags/id3v2/internal/FileHandle.h"
 #include "tags/id3v2/internal/Unsynchronisation.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 class ReadWindow {
 public:
@@ -23,14 +23,14 @@ public:
     ReadWindow(const FileHandle& file, std::uint64_t start, std::uint32_t length, bool resync);
 
     // Copies up to `length` tag bytes to `out`; fewer only at the end of the tag.
-    std::size_t Read(std::uint8_t* out, std::size_t length);
+    std::size_t read(std::uint8_t* out, std::size_t length);
     // Tag bytes not yet taken (an upper bound while unsynchronisation is undone).
-    std::uint64_t Unread() const { return (fill_ - pos_) + rawLeft_; }
+    std::uint64_t unread() const { return (fill_ - pos_) + rawLeft_; }
     // File bytes of the tag already taken, for progress.
-    std::uint64_t Consumed() const { return rawRead_ - (fill_ - pos_); }
+    std::uint64_t consumed() const { return rawRead_ - (fill_ - pos_); }
 
 private:
-    void Refill();
+    void refill();
 
     const FileHandle& file_;
     std::uint64_t start_;
@@ -43,4 +43,4 @@ private:
     std::size_t fill_ = 0;  // end of the bytes held
 };
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

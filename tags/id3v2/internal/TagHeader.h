@@ -7,7 +7,7 @@
 
 #include "tags/id3v2/internal/Bytes.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 inline constexpr std::uint32_t kTagHeaderSize = 10;
 // Tag sizes are 28-bit syncsafe numbers.
@@ -22,14 +22,14 @@ struct TagHeader {
 
 // Recognised when the bytes begin "ID3", neither version byte is 0xFF and every
 // size byte is below 0x80.
-inline std::optional<TagHeader> ParseTagHeader(const std::uint8_t* b) {
+inline std::optional<TagHeader> parseTagHeader(const std::uint8_t* b) {
     if (b[0] != 'I' || b[1] != 'D' || b[2] != '3' || b[3] == 0xFF || b[4] == 0xFF) {
         return std::nullopt;
     }
     for (int i = 6; i < 10; ++i) {
         if (b[i] >= 0x80) return std::nullopt;
     }
-    return TagHeader{b[3], b[4], b[5], ReadSyncsafe32(b + 6)};
+    return TagHeader{b[3], b[4], b[5], readSyncsafe32(b + 6)};
 }
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

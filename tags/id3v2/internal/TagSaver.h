@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "tags/id3v2/Tid3v2tag.h"
+#include "tags/id3v2/Tag.h"
 #include "tags/id3v2/internal/FileHandle.h"
 #include "tags/id3v2/internal/TagSerializer.h"
 
-namespace id3v2 {
+namespace vornacle::id3v2 {
 
 class TagSaver {
 public:
-    TagSaver(Tid3v2tag& tag, internal::FileHandle& file, std::uint8_t version, std::uint64_t offset)
+    TagSaver(Tag& tag, internal::FileHandle& file, std::uint8_t version, std::uint64_t offset)
         : tag_(tag), file_(file), version_(version), offset_(offset) {}
 
-    TResult Save();
+    Result save();
 
 private:
     // The new tag as it will be written, decided before the file is touched.
@@ -32,30 +32,31 @@ private:
         std::uint64_t total = 0;  // header + extended header + frames + padding
     };
 
-    TResult PlanLayout(std::uint64_t fileLength, TagLayout& layout);
-    void MakeRoom(std::uint64_t fileLength, const TagLayout& layout);
-    void WriteTag(const TagLayout& layout);
-    void Commit(const TagLayout& layout);
+    Result planLayout(std::uint64_t fileLength, TagLayout& layout);
+    void makeRoom(std::uint64_t fileLength, const TagLayout& layout);
+    void writeTag(const TagLayout& layout);
+    void commit(const TagLayout& layout);
 
     // Brings every frame to what its requested flags ask for (FramePasses.cpp).
-    TResult PrepareFrames();
-    TResult TidyFrames();
-    TResult ComputeDataLengths();
-    TResult CompressionPass();
-    TResult EncryptionPass();
-    void UnsyncPass();
-    TResult GroupingPass();
-    // Under ForceChanges a request that cannot be met is made to match the
-    // frame and warning 8 is given; otherwise `failure`.
-    TResult RefuseOrForce(TFrame& frame, TFrameFlags bit, TResult failure);
+    Result prepareFrames();
+    Result tidyFrames();
+    Result computeDataLengths();
+    Result compressionPass();
+    Result encryptionPass();
+    void unsyncPass();
+    Result groupingPass();
+    // Under forceChanges a request that cannot be met is made to match the
+    // frame and the warning result::kWarnForcedChange is given; otherwise
+    // `failure`.
+    Result refuseOrForce(Frame& frame, FrameFlags bit, Result failure);
 
-    std::uint64_t OldTagSize(std::uint64_t fileLength);
+    std::uint64_t oldTagSize(std::uint64_t fileLength);
 
-    Tid3v2tag& tag_;
+    Tag& tag_;
     internal::FileHandle& file_;
     std::uint8_t version_;
     std::uint64_t offset_;
-    TResult warnings_ = 0;
+    Result warnings_ = 0;
 };
 
-}  // namespace id3v2
+}  // namespace vornacle::id3v2

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tags/id3v2/TFrameIndex.h"
+#include "tags/id3v2/FrameList.h"
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
 struct FrameRegion {
     std::vector<std::uint8_t> bytes;  // every frame header and body, as written
@@ -18,16 +18,16 @@ struct FrameRegion {
 // Frames as held (their passes already applied). Version 3 under whole-tag
 // unsynchronisation unsynchronises the frame headers too; with `crc` set the
 // version 3 CRC is computed over the frames before unsynchronisation.
-FrameRegion SerializeFrames(const TFrameIndex& frames, std::uint8_t version, bool wholeTagUnsync,
+FrameRegion serializeFrames(const FrameList& frames, std::uint8_t version, bool wholeTagUnsync,
                             bool crc);
 
 // Plain extended header. Version 3: size, flags, padding size, CRC when the CRC
 // flag is set. Version 4: size, one flag byte, the update / CRC / restrictions data.
-std::vector<std::uint8_t> ExtendedHeader(std::uint8_t version, std::uint8_t extendedFlags,
+std::vector<std::uint8_t> extendedHeader(std::uint8_t version, std::uint8_t extendedFlags,
                                          std::uint32_t padding, std::uint32_t crc,
                                          std::uint8_t restrictions);
 
-std::vector<std::uint8_t> TagHeaderBytes(std::uint8_t version, std::uint8_t flags,
+std::vector<std::uint8_t> tagHeaderBytes(std::uint8_t version, std::uint8_t flags,
                                          std::uint32_t sizeAfterHeader);
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal

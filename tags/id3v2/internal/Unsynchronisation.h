@@ -11,24 +11,24 @@
 #include <span>
 #include <vector>
 
-namespace id3v2::internal {
+namespace vornacle::id3v2::internal {
 
-std::size_t UnsyncInsertions(std::span<const std::uint8_t> plain);
-void Unsync(std::vector<std::uint8_t>& data);
-std::vector<std::uint8_t> Unsynced(std::span<const std::uint8_t> plain);
+std::size_t unsyncInsertions(std::span<const std::uint8_t> plain);
+void unsync(std::vector<std::uint8_t>& data);
+std::vector<std::uint8_t> unsynced(std::span<const std::uint8_t> plain);
 
 // Size the data has once resynchronised.
-std::size_t ResyncedSize(std::span<const std::uint8_t> data);
-void Resync(std::vector<std::uint8_t>& data);
+std::size_t resyncedSize(std::span<const std::uint8_t> data);
+void resync(std::vector<std::uint8_t>& data);
 
 // Resynchronises a stream that arrives in pieces: the state carries whether
 // the previous piece ended in 0xFF. Returns the new length of the piece.
 class StreamResync {
 public:
-    std::size_t Apply(std::uint8_t* bytes, std::size_t length);
+    std::size_t apply(std::uint8_t* bytes, std::size_t length);
 
 private:
     bool afterFF_ = false;
 };
 
-}  // namespace id3v2::internal
+}  // namespace vornacle::id3v2::internal
