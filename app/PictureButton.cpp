@@ -1,7 +1,9 @@
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace vornacle {
 
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -44,3 +46,5 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+}  // namespace vornacle

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace vornacle {
+
 class PictureButton : public QWidget {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     QPixmap pressed_;
     bool down_ = false;
 };
+
+}  // namespace vornacle

@@ -1,21 +1,26 @@
 #pragma once
-// The program's windows, created once in a fixed order at start-up and alive
-// until the end, and the two shutdown steps ("Exit" and the main window's
-// closing).
+// The program: the playback engine and every window, created once in a fixed
+// order at start-up and alive until the end, all connected here; and the two
+// shutdown steps ("Exit" and the main window's closing).
 
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QWidget;
-class TDialog1;
-class TDsps;
-class TForm1;
-class TForm2;
-class TForm5;
-class Teq2;
-class Tform3;
-class Tid32;
+
+namespace vornacle {
+
+class BusyDialog;
+class EffectsWindow;
+class EqualizerWindow;
+class MainWindow;
+class PlaybackEngine;
+class PlaylistWindow;
+class PreferencesWindow;
+class RadioWindow;
+class TagInfoWindow;
+class TrayIcon;
 
 class Program {
 public:
@@ -23,30 +28,39 @@ public:
     // (tests follow the order and the state each step leaves behind).
     using WindowCreated = std::function<void(QWidget& window)>;
 
-    // Creates every window in start-up order; the audio library is running
-    // and the title display shows "Ready" when it returns.
+    // Creates the engine and every window in start-up order; the audio output
+    // is open and the title display shows "Ready" when it returns.
     explicit Program(const QString& commandLineFile, const WindowCreated& created = {});
     ~Program();
 
-    TForm1& form1() { return *form1_; }
-    TForm2& form2() { return *form2_; }
-    TDialog1& dialog1() { return *dialog1_; }
+    PlaybackEngine& engine() { return *engine_; }
+    MainWindow& mainWindow() { return *mainWindow_; }
+    PlaylistWindow& playlistWindow() { return *playlistWindow_; }
+    BusyDialog& busyDialog() { return *busyDialog_; }
+    TrayIcon& trayIcon() { return *trayIcon_; }
 
     // "Exit" in the popup menus (Ctrl+X).
     void quit();
-    // The main window closes: stop the timers, save the playlist, free audio.
+    // The main window closes: stop the ticks, save the playlist, close the output.
     void shutDown();
 
 private:
-    void wirePeers();
-    void showWindow(const QString& what);
+    void startPlayer(const QString& commandLineFile);
+    void connectPlayer();
+    void connectMenu();
+    void connectWindows();
+    void show(QWidget& window);
 
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<Tid32> id32_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm5> form5_;
-    std::unique_ptr<Teq2> eq2_;
-    std::unique_ptr<Tform3> form3_;
-    std::unique_ptr<TDialog1> dialog1_;
-    std::unique_ptr<TDsps> dsps_;
+    std::unique_ptr<PlaybackEngine> engine_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<TrayIcon> trayIcon_;
+    std::unique_ptr<TagInfoWindow> tagInfoWindow_;
+    std::unique_ptr<PlaylistWindow> playlistWindow_;
+    std::unique_ptr<PreferencesWindow> preferencesWindow_;
+    std::unique_ptr<EqualizerWindow> equalizerWindow_;
+    std::unique_ptr<RadioWindow> radioWindow_;
+    std::unique_ptr<BusyDialog> busyDialog_;
+    std::unique_ptr<EffectsWindow> effectsWindow_;
 };
+
+}  // namespace vornacle

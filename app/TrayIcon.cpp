@@ -1,13 +1,14 @@
-#include "TrayIcon.h"
+#include "app/TrayIcon.h"
 
 #include <QCursor>
 #include <QMenu>
 
-#include "TForm1.h"
 #include "platform/DataFilePath.h"
 
-TrayIcon::TrayIcon(TForm1& mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
-    icon_.setIcon(QIcon(vornacle::dataFilePath(QStringLiteral("vornacle.png"))));
+namespace vornacle {
+
+TrayIcon::TrayIcon(QMenu& menu, QObject* parent) : QObject(parent), menu_(menu) {
+    icon_.setIcon(QIcon(dataFilePath(QStringLiteral("vornacle.png"))));
     icon_.setToolTip(QStringLiteral("Vornacle Player"));
     connect(&icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -24,17 +25,11 @@ void TrayIcon::add() {
 
 void TrayIcon::remove() { icon_.hide(); }
 
-void TrayIcon::onDoubleClick() {
-    if (mainWindow_.isVisible()) {
-        mainWindow_.raise();
-        mainWindow_.activateWindow();
-    } else {
-        mainWindow_.Showplayer1Click();
-    }
-}
+void TrayIcon::onDoubleClick() { emit showPlayerRequested(); }
 
 void TrayIcon::onRightClick(const QPoint& globalPos) {
-    mainWindow_.raise();
-    mainWindow_.activateWindow();
-    mainWindow_.PopupMenu1()->popup(globalPos);
+    emit raisePlayerRequested();
+    menu_.popup(globalPos);
 }
+
+}  // namespace vornacle

@@ -1,17 +1,19 @@
 #pragma once
-// The notification-area icon: brings the main window back and opens the same
-// popup menu as a right-click on the main window. Where the desktop has no
-// notification area the player runs on without it.
+// The notification-area icon: a double click asks for the player, a right
+// click brings the player forward and opens the popup menu it was given.
+// Where the desktop has no notification area the player runs on without it.
 
 #include <QObject>
 #include <QSystemTrayIcon>
 
-class TForm1;
+class QMenu;
+
+namespace vornacle {
 
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIcon(TForm1& mainWindow, QObject* parent = nullptr);
+    explicit TrayIcon(QMenu& menu, QObject* parent = nullptr);
 
     void add();
     void remove();
@@ -21,7 +23,13 @@ public:
     void onDoubleClick();
     void onRightClick(const QPoint& globalPos);
 
+signals:
+    void showPlayerRequested();
+    void raisePlayerRequested();
+
 private:
-    TForm1& mainWindow_;
+    QMenu& menu_;
     QSystemTrayIcon icon_;
 };
+
+}  // namespace vornacle

@@ -6,8 +6,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-#include "Program.h"
-#include "TForm1.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
 #include "platform/VornacleApplication.h"
 
 namespace {
@@ -20,7 +20,7 @@ void onTerminationSignal(int) {
 
 // SIGTERM, SIGINT and SIGHUP close the main window as the window manager's
 // close would, so the playlist is written back before the program ends.
-void closeOnTerminationSignals(TForm1& mainWindow) {
+void closeOnTerminationSignals(vornacle::MainWindow& mainWindow) {
     // Non-blocking, so that the handler never waits on a full socket (only the
     // first signal is read); not inherited by programs the player starts.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0)
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QStringList arguments = QApplication::arguments();
-    Program program(arguments.size() > 1 ? arguments.at(1) : QString());
-    closeOnTerminationSignals(program.form1());
+    vornacle::Program program(arguments.size() > 1 ? arguments.at(1) : QString());
+    closeOnTerminationSignals(program.mainWindow());
     return QApplication::exec();
 }

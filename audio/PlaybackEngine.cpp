@@ -7,6 +7,7 @@
 
 #include "audio/bass/bass.h"
 
+namespace vornacle {
 namespace {
 
 QByteArray nativePath(const QString& location) { return QFile::encodeName(location); }
@@ -19,28 +20,55 @@ void onTrackEnd(HSYNC, DWORD channel, DWORD, void* user) {
         engine, [engine, channel] { engine->onTrackEnded(channel); }, Qt::QueuedConnection);
 }
 
-}  // namespace
-
-namespace {
-// Radio labels of a player without a radio window: no station ever plays.
-class NoRadio : public RadioLabels {
+// The rows of a player without a playlist: none.
+class NoRows : public PlaylistRows {
 public:
-    QString statusText() const override { return {}; }
-    QString stationText() const override { return {}; }
-    QString streamTitle() const override { return {}; }
-    void clear() override {}
+    int rowCount() const override { return 0; }
+    int selectedRow() const override { return -1; }
+    void selectRow(int) override {}
+    QString title(int) const override { return {}; }
+    QString location(int) const override { return {}; }
+    void setPlayingRow(int) override {}
+    void clearPlayingRow(int) override {}
+    void scrollBy(int) override {}
+    void focusRow(int) override {}
+    void refreshCaption() override {}
 };
-NoRadio noRadio;
+NoRows noRows;
+
 }  // namespace
 
-PlaybackEngine::PlaybackEngine(PlayerDisplay& display, PlaylistRows& rows, QObject* parent)
-    : QObject(parent), display_(display), rows_(rows), radio_(&noRadio) {}
-
-void PlaybackEngine::setRadio(RadioLabels* radio) { radio_ = radio ? radio : &noRadio; }
+PlaybackEngine::PlaybackEngine(QObject* parent)
+    : QObject(parent), rows_(&noRows), ticks_([this](Tick) { onPositionTick(); }) {
+    // The position tick wakes the program only for the ticks that can move the
+    // slider (about once a second while a track plays); a state change, a seek
+    // or a slider moved by the user plans its next wake-up again. While the
+    // position is not shown, its ticks wait until it is.
+    ticks_.setTickPlan(Tick::Position, [this] {
+        return positionShown_ ? positionTicksUntilChange(shownSeconds_) : kPositionTicksWhileHidden;
+    });
+}
 
 PlaybackEngine::~PlaybackEngine() {
     if (endSync_) BASS_ChannelRemoveSync(channel_, endSync_);
 }
+
+bool PlaybackEngine::startOutput() {
+    BASS_SetConfig(BASS_CONFIG_MAXVOL, 200);
+    BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
+    outputOpen_ = BASS_Init(-1, 44100, 0, nullptr, nullptr) != 0;
+    return outputOpen_;
+}
+
+void PlaybackEngine::closeOutput() {
+    outputOpen_ = false;
+    BASS_Free();
+    BASS_PluginFree(0);
+}
+
+int PlaybackEngine::lastErrorCode() { return BASS_ErrorGetCode(); }
+
+void PlaybackEngine::setPlaylist(PlaylistRows* rows) { rows_ = rows ? rows : &noRows; }
 
 QString PlaybackEngine::minutesSeconds(double seconds) {
     const float length = static_cast<float>(seconds);
@@ -57,15 +85,13 @@ bool PlaybackEngine::isPlaying() const {
     return BASS_ChannelIsActive(channel_) == BASS_ACTIVE_PLAYING;
 }
 
-bool PlaybackEngine::isLastSelected() const { return rows_.selectedRow() == rows_.rowCount() - 1; }
-
-int PlaybackEngine::clampRow(int row) const {
-    const int last = rows_.rowCount() - 1;
-    return row < 0 ? 0 : (row > last ? last : row);
+bool PlaybackEngine::isLastSelected() const {
+    return rows_->selectedRow() == rows_->rowCount() - 1;
 }
 
-void PlaybackEngine::reportError(const QString& message) {
-    if (hooks_.errorBox) hooks_.errorBox(message);
+int PlaybackEngine::clampRow(int row) const {
+    const int last = rows_->rowCount() - 1;
+    return row < 0 ? 0 : (row > last ? last : row);
 }
 
 void PlaybackEngine::releaseChannel() {
@@ -82,48 +108,59 @@ void PlaybackEngine::setEndSync() {
 // starts: set afterwards, the first mixed blocks would be heard at full volume
 // and without the equalizer whenever the windows take a moment to update.
 void PlaybackEngine::prepareSound() {
-    BASS_ChannelSetAttributes(channel_, -1, display_.volume(), -101);
-    if (hooks_.equalizerOn && hooks_.equalizerOn() && hooks_.applyEqualizer)
-        hooks_.applyEqualizer();
+    BASS_ChannelSetAttributes(channel_, -1, volume_, -101);
+    emit channelOpened(channel_);
 }
 
 QString PlaybackEngine::trackTitleText() const {
     const double length = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetLength(channel_));
-    const int row = rows_.selectedRow();
-    const QString title = row >= 0 && row < rows_.rowCount() ? rows_.title(row) : QString();
+    const int row = rows_->selectedRow();
+    const QString title = row >= 0 && row < rows_->rowCount() ? rows_->title(row) : QString();
     return title + QLatin1Char(' ') + minutesSeconds(length) + QLatin1Char(' ');
 }
 
 QString PlaybackEngine::currentTrackRowTitle() const {
-    return currentTrack_ >= 0 && currentTrack_ < rows_.rowCount() ? rows_.title(currentTrack_)
-                                                                  : QString();
+    return currentTrack_ >= 0 && currentTrack_ < rows_->rowCount() ? rows_->title(currentTrack_)
+                                                                   : QString();
 }
 
-void PlaybackEngine::showTrackTitle() { display_.showText(trackTitleText()); }
+void PlaybackEngine::showTrackTitle() { emit titleChanged(trackTitleText()); }
+
+void PlaybackEngine::setState(PlaybackState state) {
+    state_ = state;
+    emit stateChanged(state);
+    ticks_.replan(Tick::Position);  // playing, paused or stopped: the position runs or stands
+}
+
+void PlaybackEngine::setPaused(bool paused) {
+    paused_ = paused;
+    emit pausedChanged(paused);
+}
 
 // ---- engine operations ------------------------------------------------------
 
 void PlaybackEngine::stopPlayback() {
     try {
         releaseChannel();
-        display_.setStatePicture(PlayerDisplay::State::Stopped);
-        display_.stopTimer(TimerId::Spectrum);
-        display_.stopTimer(TimerId::Position);
-        if (radio_->statusText().isEmpty()) rows_.setMarker(currentTrack_, -1);
-        display_.setPositionValue(0);
-        display_.setElapsedText(QStringLiteral("0:0"));
-        rows_.refreshCaption();
-        display_.setBanner(false);
-        display_.showText(QStringLiteral("Stopped"));
-        radio_->clear();
+        setState(PlaybackState::Stopped);
+        emit analyserRunningChanged(false);
+        ticks_.stop(Tick::Position);
+        if (!station_.isPlaying()) rows_->clearPlayingRow(currentTrack_);
+        emit positionChanged(0);
+        emit elapsedTextChanged(QStringLiteral("0:0"));
+        rows_->refreshCaption();
+        emit titleScrollingChanged(false);
+        emit titleChanged(QStringLiteral("Stopped"));
+        station_ = {};
+        emit stationChanged(station_);
         BASS_ChannelRemoveSync(channel_, endSync_);
         endSync_ = 0;
-        display_.setChannelText(QString());
+        emit channelCountChanged(0);
     } catch (...) {
         // Stopping must always leave the player usable: drop the error.
-        rows_.setMarker(currentTrack_, -1);
+        rows_->clearPlayingRow(currentTrack_);
     }
-    display_.drawAnalyserIdle();
+    emit analyserIdle();
 }
 
 void PlaybackEngine::openAndPlay(const QString& location) {
@@ -139,100 +176,100 @@ void PlaybackEngine::openAndPlay(const QString& location) {
 
 void PlaybackEngine::playModule() {
     releaseChannel();
-    const int row = rows_.selectedRow();
-    const QByteArray path = nativePath(row >= 0 ? rows_.location(row) : QString());
+    const int row = rows_->selectedRow();
+    const QByteArray path = nativePath(row >= 0 ? rows_->location(row) : QString());
     channel_ = BASS_MusicLoad(FALSE, path.constData(), 0, 0, BASS_MUSIC_RAMP, 0);
     if (!channel_) {
-        reportError(QStringLiteral("Can't play the file"));
+        emit error(QStringLiteral("Can't play the file"));
         return;
     }
     const char* name = BASS_ChannelGetTags(channel_, BASS_TAG_MUSIC_NAME);
-    display_.showText(QString::fromUtf8(name ? name : "") + QLatin1Char(' ') +
+    emit titleChanged(QString::fromUtf8(name ? name : "") + QLatin1Char(' ') +
                       QString::number(BASS_ChannelGetLength(channel_)) + QLatin1Char(' '));
     setEndSync();
     prepareSound();
     BASS_ChannelPlay(channel_, TRUE);
-    display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
-    display_.stopTimer(TimerId::Position);
-    display_.setBanner(true);
-    display_.setStatePicture(PlayerDisplay::State::Playing);
-    rows_.setMarker(currentTrack_, 5);
-    rows_.refreshCaption();
+    emit analyserRunningChanged(true);
+    ticks_.stop(Tick::Position);
+    emit titleScrollingChanged(true);
+    setState(PlaybackState::Playing);
+    rows_->setPlayingRow(currentTrack_);
+    rows_->refreshCaption();
 }
 
 void PlaybackEngine::playStream(const QString& location) {
-    if (hooks_.readTrackInfo) hooks_.readTrackInfo(location);
+    emit trackOpening(location);
     releaseChannel();
     // No loop flag: the stream ends where the file ends and the end notification
     // releases it; a looping stream would be heard restarting until then.
     const QByteArray path = nativePath(location);
     channel_ = BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_SAMPLE_FLOAT);
     if (!channel_) {
-        reportError(QStringLiteral("Can't play the file"));
+        emit error(QStringLiteral("Can't play the file"));
         return;
     }
     setEndSync();
     const double length = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetLength(channel_));
-    display_.setPositionMax(roundHalfEven(length));
+    emit durationChanged(roundHalfEven(length));
     showTrackTitle();
-    display_.setBanner(true);
+    emit titleScrollingChanged(true);
     prepareSound();
     BASS_ChannelPlay(channel_, FALSE);
-    display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
-    display_.startTimer(TimerId::Position, kPositionTickMs);
-    display_.setStatePicture(PlayerDisplay::State::Playing);
-    rows_.setMarker(currentTrack_, 5);
-    rows_.refreshCaption();
+    emit analyserRunningChanged(true);
+    ticks_.start(Tick::Position, kPositionTickMs);
+    setState(PlaybackState::Playing);
+    rows_->setPlayingRow(currentTrack_);
+    rows_->refreshCaption();
     BASS_CHANNELINFO info{};
     BASS_ChannelGetInfo(channel_, &info);
-    display_.setChannelText(QString::number(info.chans) + QStringLiteral(" ch"));
+    emit channelCountChanged(static_cast<int>(info.chans));
 }
 
 // Makes `row` (kept inside the list) the current track, selects it and plays it.
 void PlaybackEngine::stepTo(int row, int scrollPixels) {
     currentTrack_ = clampRow(row);
-    rows_.selectRow(currentTrack_);
-    if (scrollPixels > 0) rows_.setMarker(currentTrack_ - 1, -1);
-    rows_.scrollBy(scrollPixels);
-    rows_.focusRow(currentTrack_);
-    openAndPlay(rows_.location(currentTrack_));
+    rows_->selectRow(currentTrack_);
+    if (scrollPixels > 0) rows_->clearPlayingRow(currentTrack_ - 1);
+    rows_->scrollBy(scrollPixels);
+    rows_->focusRow(currentTrack_);
+    openAndPlay(rows_->location(currentTrack_));
 }
 
 void PlaybackEngine::playNext() {
     stopPlayback();
-    if (rows_.rowCount() == 0) return;
+    if (rows_->rowCount() == 0) return;
     stepTo(currentTrack_ + 1, 15);
 }
 
 void PlaybackEngine::playPrevious() {
     stopPlayback();
-    if (rows_.rowCount() == 0) return;
-    rows_.setMarker(currentTrack_, -1);
+    if (rows_->rowCount() == 0) return;
+    rows_->clearPlayingRow(currentTrack_);
     stepTo(currentTrack_ - 1, -15);
 }
 
 void PlaybackEngine::onTrackEnded(quint32 channel) {
     if (channel != channel_) return;
     stopPlayback();
-    if (rows_.rowCount() == 0) return;
+    if (rows_->rowCount() == 0) return;
     if (!isLastSelected()) {
         playNext();
-    } else if (display_.repeatMark()) {
+    } else if (repeat_) {
         // "Repeat" starts the list again from its first row.
-        rows_.setMarker(currentTrack_, -1);
-        stepTo(0, -15 * rows_.rowCount());
+        rows_->clearPlayingRow(currentTrack_);
+        stepTo(0, -15 * rows_->rowCount());
     }
 }
 
 // ---- transport commands -------------------------------------------------------
 
 void PlaybackEngine::play() {
-    const int row = rows_.selectedRow();
-    if (rows_.rowCount() == 0 || row < 0) return;
+    const int row = rows_->selectedRow();
+    if (rows_->rowCount() == 0 || row < 0) return;
     stopPlayback();
     currentTrack_ = row;
-    openAndPlay(rows_.location(row));
-    display_.startTimer(TimerId::Spectrum, display_.spectrumIntervalMs());
+    openAndPlay(rows_->location(row));
+    emit analyserRunningChanged(true);
 }
 
 void PlaybackEngine::stop() {
@@ -241,54 +278,54 @@ void PlaybackEngine::stop() {
 }
 
 void PlaybackEngine::togglePause() {
-    if (display_.pausedMark() && !channel_) {
+    if (paused_ && !channel_) {
         // The mark outlived its channel (Stop after a row was started while
         // paused): there is nothing to resume, so the display stays stopped.
-        display_.setPausedMark(false);
-    } else if (display_.pausedMark()) {
+        setPaused(false);
+    } else if (paused_) {
         BASS_ChannelPlay(channel_, FALSE);
-        display_.setStatePicture(PlayerDisplay::State::Playing);
-        display_.setPausedMark(false);
+        setState(PlaybackState::Playing);
+        setPaused(false);
         showTrackTitle();
-        if (!radio_->stationText().isEmpty()) display_.showText(radio_->streamTitle());
-        display_.setBanner(true);
+        if (!station_.station.isEmpty()) emit titleChanged(station_.streamTitle);
+        emit titleScrollingChanged(true);
     } else if (isPlaying()) {
         BASS_ChannelPause(channel_);
-        display_.setPausedMark(true);
-        display_.setStatePicture(PlayerDisplay::State::Paused);
-        display_.setBanner(false);
-        display_.showText(QStringLiteral("Paused"));
+        setPaused(true);
+        setState(PlaybackState::Paused);
+        emit titleScrollingChanged(false);
+        emit titleChanged(QStringLiteral("Paused"));
     }
 }
 
 void PlaybackEngine::next() {
-    if (rows_.selectedRow() + 1 != rows_.rowCount()) playNext();
+    if (rows_->selectedRow() + 1 != rows_->rowCount()) playNext();
 }
 
 void PlaybackEngine::previous() {
-    if (rows_.selectedRow() >= 1) playPrevious();
+    if (rows_->selectedRow() >= 1) playPrevious();
 }
 
 void PlaybackEngine::playSelectedRow() {
-    const int row = rows_.selectedRow();
+    const int row = rows_->selectedRow();
     if (row < 0) return;
     try {
         stopPlayback();
-        if (currentTrack_ != rows_.rowCount()) rows_.setMarker(currentTrack_, -1);
+        if (currentTrack_ != rows_->rowCount()) rows_->clearPlayingRow(currentTrack_);
         currentTrack_ = row;
-        rows_.focusRow(row);
-        openAndPlay(rows_.location(row));
+        rows_->focusRow(row);
+        openAndPlay(rows_->location(row));
     } catch (const std::exception&) {
-        reportError(QStringLiteral("There was an error playing this file!"));
+        emit error(QStringLiteral("There was an error playing this file!"));
     }
 }
 
 // ---- position ---------------------------------------------------------------
 
 void PlaybackEngine::onPositionTick() {
-    if (positionDragging_) return;
+    if (seeking_) return;
     const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
-    display_.setPositionValue(roundHalfEven(seconds));
+    emit positionChanged(roundHalfEven(seconds));
 }
 
 double PlaybackEngine::playbackRate() const {
@@ -314,7 +351,7 @@ int PlaybackEngine::ticksUntilSecondChanges(double position_s, double rate) {
 }
 
 int PlaybackEngine::positionTicksUntilChange(int shownSeconds) const {
-    if (positionDragging_) return 1;
+    if (seeking_) return 1;
     const double seconds = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
     if (roundHalfEven(seconds) != shownSeconds) return 1;  // the next tick moves it back
     // Paused or stalled: resuming replans the tick.
@@ -322,15 +359,86 @@ int PlaybackEngine::positionTicksUntilChange(int shownSeconds) const {
     return ticksUntilSecondChanges(seconds, playbackRate());
 }
 
-void PlaybackEngine::seekToSlider() {
-    if (!channel_) return;  // nothing plays: StopPlayback sets the texts itself
+void PlaybackEngine::seekToSlider(int shownSeconds) {
+    shownSeconds_ = shownSeconds;
+    ticks_.replan(Tick::Position);
+    if (!channel_) return;  // nothing plays: stopPlayback sets the texts itself
     const double position = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetPosition(channel_));
-    display_.setElapsedText(minutesSeconds(position));
+    emit elapsedTextChanged(minutesSeconds(position));
     if (isLastSelected()) return;
     const double length = BASS_ChannelBytes2Seconds(channel_, BASS_ChannelGetLength(channel_));
     const int remaining = roundHalfEven(length - position);
     if (remaining < 6) {
-        display_.setBanner(false);
-        display_.showText(QStringLiteral("Next in ") + QString::number(remaining));
+        emit titleScrollingChanged(false);
+        emit titleChanged(QStringLiteral("Next in ") + QString::number(remaining));
     }
 }
+
+// ---- the position slider and the sound controls --------------------------------
+
+bool PlaybackEngine::canSeek() const { return !station_.isPlaying() && isPlaying(); }
+
+void PlaybackEngine::beginSeek() {
+    if (!canSeek()) return;
+    seeking_ = true;
+    emit titleScrollingChanged(false);
+    emit titleChanged(QStringLiteral("Position change"));
+}
+
+void PlaybackEngine::finishSeek(int seconds) {
+    if (!canSeek()) return;
+    seek(seconds);
+    seeking_ = false;
+    ticks_.replan(Tick::Position);
+    emit titleScrollingChanged(true);
+    emit titleChanged(currentTrackRowTitle());
+}
+
+void PlaybackEngine::seek(int seconds) {
+    BASS_ChannelSetPosition(channel_, BASS_ChannelSeconds2Bytes(channel_, seconds));
+}
+
+void PlaybackEngine::setPositionShown(bool shown) {
+    positionShown_ = shown;
+    // The ticks skipped while hidden: show the position heard now. Hidden,
+    // the next tick waits until the position is shown again.
+    if (!shown)
+        ticks_.replan(Tick::Position);
+    else if (ticks_.isArmed(Tick::Position))
+        ticks_.fire(Tick::Position);
+}
+
+void PlaybackEngine::setVolume(int volume) {
+    volume_ = volume;
+    BASS_ChannelSetAttributes(channel_, -1, volume, -101);
+}
+
+void PlaybackEngine::setBalance(int balance) {
+    BASS_ChannelSetAttributes(channel_, -1, -1, balance);
+}
+
+void PlaybackEngine::setRepeat(bool on) { repeat_ = on; }
+
+void PlaybackEngine::setStation(const StationState& station) {
+    station_ = station;
+    emit stationChanged(station_);
+}
+
+void PlaybackEngine::playStartupSound(const QString& file) {
+    // Nothing is examined: a missing file simply plays nothing.
+    const QByteArray path = nativePath(file);
+    channel_ = BASS_StreamCreateFile(FALSE, path.constData(), 0, 0, BASS_STREAM_AUTOFREE);
+    BASS_ChannelPlay(channel_, FALSE);
+}
+
+void PlaybackEngine::restoreTitle() {
+    emit titleRestored(QString());
+    if (!isPlaying()) return;
+    emit titleRestored(trackTitleText());
+    emit titleScrollingChanged(true);
+    if (!station_.streamTitle.isEmpty()) emit titleRestored(station_.streamTitle);
+}
+
+void PlaybackEngine::stopPositionTick() { ticks_.stop(Tick::Position); }
+
+}  // namespace vornacle

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/SettingKeys.h"
+
 namespace vornacle {
 
 // The player's settings store: the file $XDG_CONFIG_HOME/Kestrune/Vornacle.ini
@@ -26,6 +28,26 @@ int readInteger(const QString& name, int defaultValue);
 bool writeString(const QString& name, const QString& value);
 bool writeBool(const QString& name, bool value);
 bool writeInteger(const QString& name, int value);
+
+// The values of SettingKeys.h, with their defaults.
+inline bool value(const BoolKey& key) {
+    return readBool(QString::fromLatin1(key.name), key.defaultValue);
+}
+inline int value(const IntKey& key) {
+    return readInteger(QString::fromLatin1(key.name), key.defaultValue);
+}
+inline QString value(const TextKey& key) {
+    return readString(QString::fromLatin1(key.name), QString::fromUtf8(key.defaultValue));
+}
+inline bool setValue(const BoolKey& key, bool v) {
+    return writeBool(QString::fromLatin1(key.name), v);
+}
+inline bool setValue(const IntKey& key, int v) {
+    return writeInteger(QString::fromLatin1(key.name), v);
+}
+inline bool setValue(const TextKey& key, const QString& v) {
+    return writeString(QString::fromLatin1(key.name), v);
+}
 
 }  // namespace settings
 }  // namespace vornacle

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle {
 namespace {

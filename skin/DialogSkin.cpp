@@ -1,14 +1,14 @@
-#include "DialogSkin.h"
+#include "skin/DialogSkin.h"
 
 #include <QLabel>
 #include <QWidget>
 
-#include "LoadSkin.h"
-#include "MaskRegion.h"
-#include "WindowShape.h"
 #include "platform/DataFilePath.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
+#include "skin/LoadSkin.h"
+#include "skin/MaskRegion.h"
+#include "skin/WindowShape.h"
 
 namespace vornacle {
 

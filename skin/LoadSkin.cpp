@@ -1,15 +1,15 @@
-#include "LoadSkin.h"
+#include "skin/LoadSkin.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
 
-#include "SkinParameters.h"
-#include "WindowShape.h"
 #include "platform/DataFilePath.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ini/IniFile.h"
+#include "skin/SkinParameters.h"
+#include "skin/WindowShape.h"
 
 namespace vornacle {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "SkinTarget.h"
+#include "skin/SkinTarget.h"
 
 namespace vornacle {
 

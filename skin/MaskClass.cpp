@@ -1,4 +1,4 @@
-#include "MaskClass.h"
+#include "skin/MaskClass.h"
 
 namespace vornacle {
 

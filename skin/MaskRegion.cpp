@@ -1,4 +1,4 @@
-#include "MaskRegion.h"
+#include "skin/MaskRegion.h"
 
 #include <QRect>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "MenuIcons.h"
+#include "skin/MenuIcons.h"
 
 #include <QImage>
 

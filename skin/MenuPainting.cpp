@@ -1,4 +1,4 @@
-#include "MenuPainting.h"
+#include "skin/MenuPainting.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "SkinParameters.h"
+#include "skin/SkinParameters.h"
 
 #include <QFile>
 #include <QFileInfo>

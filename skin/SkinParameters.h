@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "SkinTarget.h"
+#include "skin/SkinTarget.h"
 
 namespace vornacle {
 

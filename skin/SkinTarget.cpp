@@ -1,4 +1,4 @@
-#include "SkinTarget.h"
+#include "skin/SkinTarget.h"
 
 namespace vornacle {
 

@@ -1,4 +1,4 @@
-#include "SkinnedMenu.h"
+#include "skin/SkinnedMenu.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -6,7 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "MenuPainting.h"
+#include "skin/MenuPainting.h"
 
 namespace vornacle {
 

@@ -1,10 +1,10 @@
-#include "WindowShape.h"
+#include "skin/WindowShape.h"
 
 #include <QImageReader>
 #include <QWidget>
 
-#include "MaskClass.h"
-#include "MaskRegion.h"
+#include "skin/MaskClass.h"
+#include "skin/MaskRegion.h"
 
 namespace vornacle {
 

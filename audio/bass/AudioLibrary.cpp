@@ -1,13 +1,13 @@
-#include "AudioLibrary.h"
+#include "audio/bass/AudioLibrary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "BassError.h"
-#include "PluginRegistry.h"
-#include "Spectrum.h"
-#include "SpectrumFrames.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/PluginRegistry.h"
+#include "audio/bass/Spectrum.h"
+#include "audio/bass/SpectrumFrames.h"
 
 namespace vornacle::bass {
 

@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Channel.h"
-#include "DeviceCatalog.h"
-#include "Mixer.h"
-#include "SyncNotifier.h"
+#include "audio/bass/Channel.h"
+#include "audio/bass/DeviceCatalog.h"
+#include "audio/bass/Mixer.h"
+#include "audio/bass/SyncNotifier.h"
 
 namespace vornacle::bass {
 

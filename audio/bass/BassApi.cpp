@@ -1,8 +1,8 @@
 // The exported C calls: each runs its body through apiCall(), which catches
 // everything and keeps the calling thread's error code.
-#include "AudioLibrary.h"
-#include "BassError.h"
-#include "PluginRegistry.h"
+#include "audio/bass/AudioLibrary.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/PluginRegistry.h"
 
 using namespace vornacle::bass;
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <new>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle::bass {
 

@@ -1,10 +1,10 @@
-#include "CaptureDevice.h"
+#include "audio/bass/CaptureDevice.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

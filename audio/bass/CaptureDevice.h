@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "OutputDevice.h"
-#include "RealTimeClock.h"
+#include "audio/bass/OutputDevice.h"
+#include "audio/bass/RealTimeClock.h"
 
 namespace vornacle::bass {
 

@@ -1,9 +1,9 @@
-#include "Channel.h"
+#include "audio/bass/Channel.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "DecoderFactory.h"
-#include "Resampler.h"
-#include "SpectrumFrames.h"
-#include "SyncEvent.h"
-#include "bass.h"
+#include "audio/bass/DecoderFactory.h"
+#include "audio/bass/Resampler.h"
+#include "audio/bass/SpectrumFrames.h"
+#include "audio/bass/SyncEvent.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle::bass {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle::bass {
 

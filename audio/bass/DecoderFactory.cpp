@@ -1,13 +1,13 @@
-#include "DecoderFactory.h"
+#include "audio/bass/DecoderFactory.h"
 
 #include <cstring>
 
-#include "BassError.h"
-#include "ModuleDecoder.h"
-#include "Mpg123Decoder.h"
-#include "PluginRegistry.h"
-#include "VorbisDecoder.h"
-#include "WavDecoder.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/ModuleDecoder.h"
+#include "audio/bass/Mpg123Decoder.h"
+#include "audio/bass/PluginRegistry.h"
+#include "audio/bass/VorbisDecoder.h"
+#include "audio/bass/WavDecoder.h"
 
 namespace vornacle::bass {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "Decoder.h"
-#include "InputFile.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
 
 namespace vornacle::bass {
 

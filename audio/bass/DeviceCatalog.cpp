@@ -1,11 +1,11 @@
-#include "DeviceCatalog.h"
+#include "audio/bass/DeviceCatalog.h"
 
 #include <cstdlib>
 
-#include "BassError.h"
-#include "CaptureDevice.h"
-#include "NullDevice.h"
-#include "PulseDevice.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/CaptureDevice.h"
+#include "audio/bass/NullDevice.h"
+#include "audio/bass/PulseDevice.h"
 
 namespace vornacle::bass {
 

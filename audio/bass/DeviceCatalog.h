@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "OutputDevice.h"
+#include "audio/bass/OutputDevice.h"
 
 namespace vornacle::bass {
 

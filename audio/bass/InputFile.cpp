@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "audio/bass/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

@@ -1,4 +1,4 @@
-#include "Mixer.h"
+#include "audio/bass/Mixer.h"
 
 #include <pthread.h>
 #include <sched.h>

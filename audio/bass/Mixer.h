@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "Channel.h"
-#include "OutputDevice.h"
+#include "audio/bass/Channel.h"
+#include "audio/bass/OutputDevice.h"
 
 namespace vornacle::bass {
 

@@ -1,4 +1,4 @@
-#include "ModuleDecoder.h"
+#include "audio/bass/ModuleDecoder.h"
 
 #include <libopenmpt/libopenmpt.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

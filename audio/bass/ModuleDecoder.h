@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Decoder.h"
-#include "InputFile.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
 
 struct openmpt_module;
 

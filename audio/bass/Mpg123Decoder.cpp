@@ -1,10 +1,10 @@
-#include "Mpg123Decoder.h"
+#include "audio/bass/Mpg123Decoder.h"
 
 #include <mpg123.h>
 
 #include <mutex>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

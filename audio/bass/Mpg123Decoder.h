@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Decoder.h"
-#include "InputFile.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
 
 struct mpg123_handle_struct;
 

@@ -1,4 +1,4 @@
-#include "NullDevice.h"
+#include "audio/bass/NullDevice.h"
 
 namespace vornacle::bass {
 

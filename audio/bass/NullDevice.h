@@ -1,8 +1,8 @@
 // "No sound": consumes audio in real time and discards it.
 #pragma once
 
-#include "OutputDevice.h"
-#include "RealTimeClock.h"
+#include "audio/bass/OutputDevice.h"
+#include "audio/bass/RealTimeClock.h"
 
 namespace vornacle::bass {
 

@@ -1,4 +1,4 @@
-#include "PluginDecoder.h"
+#include "audio/bass/PluginDecoder.h"
 
 namespace vornacle::bass {
 

@@ -1,9 +1,9 @@
-#include "PluginRegistry.h"
+#include "audio/bass/PluginRegistry.h"
 
 #include <dlfcn.h>
 
-#include "BassError.h"
-#include "PluginDecoder.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/PluginDecoder.h"
 
 namespace vornacle::bass {
 

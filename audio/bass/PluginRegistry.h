@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Decoder.h"
-#include "InputFile.h"
-#include "bass_plugin.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
+#include "audio/bass/bass_plugin.h"
 
 namespace vornacle::bass {
 

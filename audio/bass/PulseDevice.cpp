@@ -1,4 +1,4 @@
-#include "PulseDevice.h"
+#include "audio/bass/PulseDevice.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <mutex>
 
-#include "OutputDevice.h"
+#include "audio/bass/OutputDevice.h"
 
 struct pa_simple;
 

@@ -1,4 +1,4 @@
-#include "RealTimeClock.h"
+#include "audio/bass/RealTimeClock.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Resampler.h"
+#include "audio/bass/Resampler.h"
 
 #include <soxr.h>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

@@ -1,4 +1,4 @@
-#include "Spectrum.h"
+#include "audio/bass/Spectrum.h"
 
 #include <fftw3.h>
 

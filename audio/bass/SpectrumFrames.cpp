@@ -1,8 +1,8 @@
-#include "SpectrumFrames.h"
+#include "audio/bass/SpectrumFrames.h"
 
 #include <algorithm>
 
-#include "Spectrum.h"
+#include "audio/bass/Spectrum.h"
 
 namespace vornacle::bass {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle::bass {
 

@@ -1,4 +1,4 @@
-#include "SyncNotifier.h"
+#include "audio/bass/SyncNotifier.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "OutputDevice.h"
-#include "SyncEvent.h"
+#include "audio/bass/OutputDevice.h"
+#include "audio/bass/SyncEvent.h"
 
 namespace vornacle::bass {
 

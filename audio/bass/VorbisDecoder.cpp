@@ -1,4 +1,4 @@
-#include "VorbisDecoder.h"
+#include "audio/bass/VorbisDecoder.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Decoder.h"
-#include "InputFile.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
 
 namespace vornacle::bass {
 

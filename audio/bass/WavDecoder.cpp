@@ -1,8 +1,8 @@
-#include "WavDecoder.h"
+#include "audio/bass/WavDecoder.h"
 
 #include <cstring>
 
-#include "BassError.h"
+#include "audio/bass/BassError.h"
 
 namespace vornacle::bass {
 

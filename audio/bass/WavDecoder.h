@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "Decoder.h"
-#include "InputFile.h"
+#include "audio/bass/Decoder.h"
+#include "audio/bass/InputFile.h"
 
 namespace vornacle::bass {
 

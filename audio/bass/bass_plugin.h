@@ -18,7 +18,7 @@
 
 #include <stddef.h>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using vornacle::ManualControlTimer;
 using vornacle::BitmapFontLabel;
+using vornacle::ManualControlTimer;
 namespace TitleFont = vornacle::TitleFont;
 
 QString g_program_folder;

@@ -21,9 +21,9 @@
 #include <mutex>
 #include <vector>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
 
 using namespace enginetest;
 using Clock = std::chrono::steady_clock;
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
         h.addRow(QStringLiteral("row%1").arg(i), advanceRows[static_cast<size_t>(i)]);
     std::vector<Clock::time_point> stopsShown, titlesShown;
     h.display.fault = [&](const QString& call, const QString& text) {
-        if (call != QLatin1String("showText")) return;
+        if (call != QLatin1String("titleChanged")) return;
         if (text == QLatin1String("Stopped")) {
             stopsShown.push_back(Clock::now());
         } else if (text.startsWith(QLatin1String("row"))) {

@@ -1,4 +1,4 @@
-#include "BenchFiles.h"
+#include "bench/playlist/BenchFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>

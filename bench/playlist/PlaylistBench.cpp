@@ -11,8 +11,8 @@
 #include <QTreeView>
 #include <memory>
 
-#include "BenchFiles.h"
-#include "bass.h"
+#include "audio/bass/bass.h"
+#include "bench/playlist/BenchFiles.h"
 #include "playlist/LoadPlaylistFile.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/SavePlaylistFile.h"

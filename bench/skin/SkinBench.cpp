@@ -8,13 +8,13 @@
 #include <QDir>
 #include <cstdio>
 
-#include "SkinTestWindow.h"
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
 #include "skin/LoadSkin.h"
 #include "skin/MaskClass.h"
 #include "skin/WindowShape.h"
+#include "tests/skin/SkinTestWindow.h"
 
 using namespace vornacle;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bass_plugin.h"
+#include "audio/bass/bass_plugin.h"
 
 namespace {
 

@@ -26,6 +26,3 @@ bool apply(BitmapFontLabel& label, const QString& strip_path);
 
 }  // namespace TitleFont
 }  // namespace vornacle
-
-// tools/titlefont still names the title font without its namespace.
-namespace TitleFont = vornacle::TitleFont;

@@ -1,4 +1,4 @@
-#include "TagCommands.h"
+#include "tags/tool/TagCommands.h"
 
 #include <cstdio>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TagCommands.h"
+#include "tags/tool/TagCommands.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "MixedPlaylist.h"
-#include "PlayerSandbox.h"
+#include "tests/app/MixedPlaylist.h"
+#include "tests/app/PlayerSandbox.h"
 
 extern char** environ;
 

@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "QStringPrinter.h"
-#include "prefs/TDialog1.h"
+#include "app/BusyDialog.h"
+#include "tests/platform/QStringPrinter.h"
 
+namespace vornacle {
 namespace {
 
 TEST(InformationDialog, IsAWhiteRoundedStripSaying_PleaseWait) {
-    TDialog1 dialog;
+    BusyDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(339, 54));
     EXPECT_EQ(dialog.windowTitle(), "Information");
     EXPECT_EQ(dialog.text(), "Please wait");
@@ -34,9 +35,9 @@ TEST(InformationDialog, IsAWhiteRoundedStripSaying_PleaseWait) {
 }
 
 TEST(InformationDialog, NewTextIsPaintedBeforeSetTextReturns) {
-    TDialog1 dialog;
+    BusyDialog dialog;
     dialog.show();
-    auto* label = dialog.findChild<QLabel*>(QStringLiteral("dlgtext"));
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("message"));
     ASSERT_NE(label, nullptr);
     int paints = 0;
     struct PaintCounter : QObject {
@@ -57,3 +58,4 @@ TEST(InformationDialog, NewTextIsPaintedBeforeSetTextReturns) {
 }
 
 }  // namespace
+}  // namespace vornacle

@@ -1,8 +1,8 @@
-#include "MixedPlaylist.h"
+#include "tests/app/MixedPlaylist.h"
 
 #include <stdexcept>
 
-#include "AudioFixtures.h"
+#include "tests/playlist/AudioFixtures.h"
 
 namespace vornacle::test {
 

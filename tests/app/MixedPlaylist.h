@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PlayerSandbox.h"
+#include "tests/app/PlayerSandbox.h"
 
 namespace vornacle::test {
 

@@ -1,4 +1,4 @@
-#include "PlayerSandbox.h"
+#include "tests/app/PlayerSandbox.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/platform/TempFolder.h"
 
 namespace vornacle::test {
 

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "PlayerSandbox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/app/PlayerSandbox.h"
 
 namespace vornacle::test {
 

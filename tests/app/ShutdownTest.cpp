@@ -12,16 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "MixedPlaylist.h"
-#include "OrdinaryUser.h"
-#include "Program.h"
-#include "ProgramTest.h"
-#include "QStringPrinter.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "app/BusyDialog.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/PlayerPanel.h"
+#include "app/Program.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
-#include "prefs/TDialog1.h"
+#include "playlist/PlaylistWindow.h"
+#include "tests/app/MixedPlaylist.h"
+#include "tests/app/ProgramTest.h"
+#include "tests/platform/OrdinaryUser.h"
+#include "tests/platform/QStringPrinter.h"
 
 namespace vornacle {
 namespace {
@@ -80,26 +82,26 @@ protected:
     std::string WriteDefaultPlaylist() { return test::writeMixedDefaultPlaylist(sandbox_); }
 
     static QLabel& DialogText(Program& program) {
-        auto* label = program.dialog1().findChild<QLabel*>(QStringLiteral("dlgtext"));
+        auto* label = program.busyDialog().findChild<QLabel*>(QStringLiteral("message"));
         EXPECT_NE(label, nullptr);
         return *label;
     }
 
     static void PlayFirstRow(Program& program) {
-        program.form2().selectRow(0);
-        program.form2().engine().play();
-        ASSERT_TRUE(program.form2().engine().isPlaying());
-        ASSERT_TRUE(program.form1().timers().isRunning(TimerId::Position));
+        program.playlistWindow().selectRow(0);
+        program.engine().play();
+        ASSERT_TRUE(program.engine().isPlaying());
+        ASSERT_TRUE(program.engine().ticks().isRunning(Tick::Position));
     }
 
     static void ExpectShutDown(Program& program) {
-        TForm1& form1 = program.form1();
-        EXPECT_FALSE(form1.isVisible());
-        EXPECT_FALSE(program.form2().isVisible());
-        EXPECT_FALSE(program.dialog1().isVisible()) << "the dialog is closed at the end";
-        EXPECT_EQ(form1.windowTitle(), "Bye!");
-        EXPECT_FALSE(form1.timers().isRunning(TimerId::Position));
-        EXPECT_FALSE(form1.timers().isRunning(TimerId::Spectrum));
+        MainWindow& mainWindow = program.mainWindow();
+        EXPECT_FALSE(mainWindow.isVisible());
+        EXPECT_FALSE(program.playlistWindow().isVisible());
+        EXPECT_FALSE(program.busyDialog().isVisible()) << "the dialog is closed at the end";
+        EXPECT_EQ(mainWindow.windowTitle(), "Bye!");
+        EXPECT_FALSE(program.engine().ticks().isRunning(Tick::Position));
+        EXPECT_FALSE(mainWindow.ticks().isRunning(Tick::Spectrum));
         EXPECT_EQ(BASS_GetDevice(), static_cast<DWORD>(-1)) << "the audio library is freed";
     }
 };
@@ -107,7 +109,7 @@ protected:
 TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
     const std::string expected = WriteDefaultPlaylist();
     Program program{QString()};
-    ASSERT_EQ(program.form2().model().count(), 4);
+    ASSERT_EQ(program.playlistWindow().model().count(), 4);
     PlayFirstRow(program);
     PaintedTexts painted(DialogText(program));
 
@@ -131,10 +133,10 @@ TEST_F(Shutdown, ClosingTheMainWindowRunsTheSameStepsWithTheDialogHidden) {
     PlayFirstRow(program);
     PaintedTexts painted(DialogText(program));
 
-    EXPECT_TRUE(program.form1().close());
+    EXPECT_TRUE(program.mainWindow().close());
 
     EXPECT_TRUE(painted.texts().isEmpty()) << "nothing shows the hidden dialog";
-    EXPECT_EQ(program.dialog1().text(), "Saving playlist, please wait...");
+    EXPECT_EQ(program.busyDialog().text(), "Saving playlist, please wait...");
     ExpectShutDown(program);
     EXPECT_EQ(sandbox_.read("playlist.m3u"), expected);
     EXPECT_TRUE(dialogs_.messages().empty());
@@ -186,8 +188,8 @@ TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
         QDir(QString::fromStdString(sandbox_.programFolder()))
             .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
-    EXPECT_FALSE(program.form1().isVisible());
-    EXPECT_FALSE(program.form2().isVisible());
+    EXPECT_FALSE(program.mainWindow().isVisible());
+    EXPECT_FALSE(program.playlistWindow().isVisible());
 }
 
 }  // namespace

@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "Program.h"
-#include "ProgramTest.h"
-#include "QStringPrinter.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "app/BusyDialog.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/PlayerPanel.h"
+#include "app/Program.h"
 #include "audio/PlaybackEngine.h"
 #include "audio/bass/bass.h"
-#include "prefs/TDialog1.h"
+#include "playlist/PlaylistWindow.h"
 #include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/SkinnedSlider.h"
+#include "tests/app/ProgramTest.h"
+#include "tests/platform/QStringPrinter.h"
+#include "tests/playlist/AudioFixtures.h"
 
 namespace vornacle {
 namespace {
@@ -35,8 +37,10 @@ struct Restored {
 };
 
 Restored restoredOf(Program& program) {
-    TForm1& form1 = program.form1();
-    return {form1.x(), form1.y(), form1.Sayontop2()->isChecked(), form1.SliderVol()->value()};
+    MainWindow& mainWindow = program.mainWindow();
+    return {mainWindow.x(), mainWindow.y(),
+            mainWindow.menu().action(MenuCommand::StayOnTop)->isChecked(),
+            mainWindow.panel().volumeSlider()->value()};
 }
 
 void expectRestored(Program& program, const Restored& expected, const std::string& context) {
@@ -64,28 +68,31 @@ TEST_F(Startup, FirstRunCreatesTheWindowsInOrderWithTheDesignedDefaults) {
 
     std::vector<std::string> order;
     for (const Step& step : steps) order.push_back(step.window);
-    EXPECT_EQ(order, (std::vector<std::string>{"TForm1", "Tid32", "TForm2", "TForm5", "Teq2",
-                                               "Tform3", "TDialog1", "TDsps"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"vornacle::MainWindow", "vornacle::TagInfoWindow",
+                                        "vornacle::PlaylistWindow", "vornacle::PreferencesWindow",
+                                        "vornacle::EqualizerWindow", "vornacle::RadioWindow",
+                                        "vornacle::BusyDialog", "vornacle::EffectsWindow"}));
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_TRUE(steps[i].hidden) << steps[i].window << " is created hidden";
     EXPECT_TRUE(audioRunningWhenPlaylistWindowDone);
 
-    TForm1& form1 = program.form1();
-    EXPECT_EQ(form1.skinName(), "evolution");
-    EXPECT_EQ(form1.skinState().name, "evolution") << "the skin was loaded";
+    MainWindow& mainWindow = program.mainWindow();
+    EXPECT_EQ(mainWindow.skinName(), "evolution");
+    EXPECT_EQ(mainWindow.panel().skinState().name, "evolution") << "the skin was loaded";
     expectRestored(program, {11, 11, false, 0}, "first run");
-    EXPECT_FALSE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form1.STitle()->text(), "Ready");
-    EXPECT_EQ(form1.windowTitle(), "Ready");
-    EXPECT_TRUE(form1.isVisible());
-    EXPECT_FALSE(program.form2().isVisible());
-    EXPECT_FALSE(program.dialog1().isVisible());
+    EXPECT_FALSE(mainWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(mainWindow.panel().titleDisplay()->text(), "Ready");
+    EXPECT_EQ(mainWindow.windowTitle(), "Ready");
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_FALSE(program.playlistWindow().isVisible());
+    EXPECT_FALSE(program.busyDialog().isVisible());
 
     // Without "playlist.m3u" the list is empty and its caption says so.
-    EXPECT_EQ(program.form2().model().count(), 0);
-    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs");
+    EXPECT_EQ(program.playlistWindow().model().count(), 0);
+    EXPECT_EQ(program.playlistWindow().captionText(), "Playlist - 0 of 0 Songs");
     // The start-up sound is the current channel and plays.
-    const quint32 intro = program.form2().engine().currentChannel();
+    const quint32 intro = program.engine().currentChannel();
     EXPECT_NE(intro, 0u);
     EXPECT_EQ(BASS_ChannelIsActive(intro), static_cast<DWORD>(BASS_ACTIVE_PLAYING));
     // The settings file is created on first use; nothing went wrong enough to say so.
@@ -106,20 +113,21 @@ TEST_F(Startup, RestoresStoredSettingsAndAppendsTheCommandLineFileAfterThePlayli
 
     Program program(programFile("extra.wav"));
 
-    TForm1& form1 = program.form1();
-    EXPECT_EQ(form1.skinState().name, "pebble");
+    MainWindow& mainWindow = program.mainWindow();
+    EXPECT_EQ(mainWindow.panel().skinState().name, "pebble");
     expectRestored(program, {340, 120, true, 150}, "stored settings");
-    EXPECT_TRUE(form1.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form1.STitle()->text(), "Ready") << "\"Ready\" follows the volume's own text";
+    EXPECT_TRUE(mainWindow.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(mainWindow.panel().titleDisplay()->text(), "Ready")
+        << "\"Ready\" follows the volume's own text";
 
-    const PlaylistModel& model = program.form2().model();
+    const PlaylistModel& model = program.playlistWindow().model();
     ASSERT_EQ(model.count(), 3);
     EXPECT_EQ(model.Entry(0).title, "One");
     EXPECT_EQ(model.Entry(1).title, "Two");
     EXPECT_EQ(model.Entry(2).location, programFile("extra.wav"));
     // The caption counts what the playlist file brought; the command-line file
     // is appended after it without a refresh.
-    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 2 Songs");
+    EXPECT_EQ(program.playlistWindow().captionText(), "Playlist - 0 of 2 Songs");
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -129,12 +137,12 @@ TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFi
 
     Program program(programFile("extra.wav"));
 
-    EXPECT_EQ(program.form1().SliderVol()->value(), 77);
-    ASSERT_EQ(program.form2().model().count(), 1);
-    EXPECT_EQ(program.form2().model().Entry(0).location, programFile("extra.wav"));
-    EXPECT_EQ(program.form2().captionText(), "Playlist - 0 of 0 Songs")
+    EXPECT_EQ(program.mainWindow().panel().volumeSlider()->value(), 77);
+    ASSERT_EQ(program.playlistWindow().model().count(), 1);
+    EXPECT_EQ(program.playlistWindow().model().Entry(0).location, programFile("extra.wav"));
+    EXPECT_EQ(program.playlistWindow().captionText(), "Playlist - 0 of 0 Songs")
         << "refreshed although nothing was read";
-    EXPECT_EQ(program.form1().STitle()->text(), "Ready");
+    EXPECT_EQ(program.mainWindow().panel().titleDisplay()->text(), "Ready");
     EXPECT_TRUE(dialogs_.messages().empty()) << "a missing default playlist is no error";
 }
 
@@ -150,21 +158,21 @@ TEST_F(Startup, AudioFailureIsReportedAndStartupGoesOn) {
     {
         Program program{QString()};
 
-        EXPECT_FALSE(program.form2().audioStarted());
+        EXPECT_FALSE(program.engine().isOutputOpen());
         const auto messages = dialogs_.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].caption, "Error");
         EXPECT_EQ(messages[0].text,
                   QStringLiteral("Can't initialize digital sound system\r\n(BASS error code: %1)")
                       .arg(BASS_ERROR_DRIVER));
-        EXPECT_EQ(program.form2().model().count(), 1);
-        EXPECT_EQ(program.form1().SliderVol()->value(), 30);
-        EXPECT_EQ(program.form1().STitle()->text(), "Ready");
+        EXPECT_EQ(program.playlistWindow().model().count(), 1);
+        EXPECT_EQ(program.mainWindow().panel().volumeSlider()->value(), 30);
+        EXPECT_EQ(program.mainWindow().panel().titleDisplay()->text(), "Ready");
 
         program.quit();
         EXPECT_EQ(dialogs_.messages().size(), 1u)
             << "shutdown went through without a further error";
-        EXPECT_FALSE(program.form1().isVisible());
+        EXPECT_FALSE(program.mainWindow().isVisible());
     }
     qputenv("VORNACLE_AUDIO_DEVICE", device);
 }
@@ -193,7 +201,7 @@ TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
         sandbox_.writeSettings("[Vornacle]\r\n" + c.ini);
         Program program{QString()};
         expectRestored(program, c.expected, c.name);
-        EXPECT_EQ(program.form1().STitle()->text(), "Ready") << c.name;
+        EXPECT_EQ(program.mainWindow().panel().titleDisplay()->text(), "Ready") << c.name;
         EXPECT_TRUE(dialogs_.messages().empty()) << c.name;
     }
 }

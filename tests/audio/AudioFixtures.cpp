@@ -1,4 +1,4 @@
-#include "AudioFixtures.h"
+#include "tests/audio/AudioFixtures.h"
 
 #include <unistd.h>
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "bass.h"
+#include "audio/bass/bass.h"
+#include "tests/audio/AudioFixtures.h"
 
 using namespace vornacle::test;
 

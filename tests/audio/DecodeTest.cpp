@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "bass.h"
+#include "audio/bass/bass.h"
+#include "tests/audio/AudioFixtures.h"
 
 using namespace vornacle::test;
 

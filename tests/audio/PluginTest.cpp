@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "bass.h"
+#include "audio/bass/bass.h"
+#include "tests/audio/AudioFixtures.h"
 
 using namespace vornacle::test;
 

@@ -1,4 +1,4 @@
-#include "SoundServer.h"
+#include "tests/audio/SoundServer.h"
 
 #include <fcntl.h>
 #include <pulse/error.h>

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "AudioFixtures.h"
-#include "SoundServer.h"
-#include "bass.h"
+#include "audio/bass/bass.h"
+#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/SoundServer.h"
 
 using namespace vornacle::test;
 using namespace std::chrono_literals;

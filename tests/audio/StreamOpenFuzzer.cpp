@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "BassError.h"
-#include "InputFile.h"
-#include "WavDecoder.h"
+#include "audio/bass/BassError.h"
+#include "audio/bass/InputFile.h"
+#include "audio/bass/WavDecoder.h"
 
 using namespace vornacle::bass;
 

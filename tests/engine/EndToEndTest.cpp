@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
-#include "TestPrinters.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
+#include "tests/engine/TestPrinters.h"
 
 using namespace enginetest;
 
@@ -31,8 +31,7 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     // A roomy output buffer keeps a loaded machine from breaking up the sound.
     BASS_SetConfig(BASS_CONFIG_BUFFER, 250);
     ASSERT_TRUE(h.startAudio(QStringLiteral("capture:") + capture)) << BASS_ErrorGetCode();
-    h.display.runPositionTick(true);
-    h.display.volumeValue = 100;  // half of the full 200: half the amplitude
+    h.engine.setVolume(100);  // half of the full 200: half the amplitude
 
     // Sine of amplitude 0.5 at half volume: RMS 0.25 / sqrt(2).
     const double streamRms = 0.25 / std::sqrt(2.0);
@@ -53,14 +52,14 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     qint64 moduleLengthBytes = -1;
     bool positionTickDuringModule = true;
     h.display.fault = [&](const QString& call, const QString& text) {
-        if (call == QLatin1String("showText") &&
+        if (call == QLatin1String("titleChanged") &&
             text.startsWith(QLatin1String("engine test mod"))) {
             moduleStarted = true;
             moduleLengthBytes =
                 static_cast<qint64>(BASS_ChannelGetLength(h.engine.currentChannel()));
         }
-        if (call == QLatin1String("setStatePicture") && moduleStarted)
-            positionTickDuringModule = h.display.timers.count(TimerId::Position) > 0;
+        if (call == QLatin1String("stateChanged") && moduleStarted)
+            positionTickDuringModule = h.display.timers().count(Tick::Position) > 0;
     };
 
     h.rows.selectRow(0);
@@ -76,8 +75,8 @@ TEST(EngineEndToEnd, PlaylistPlaysThroughToItsEndOnTheCaptureDevice) {
     EXPECT_EQ(h.display.callsOffThread, 0);  // the end of each track was handled on this thread
     EXPECT_EQ(h.display.shown.size(), textsAtEnd);
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("Stopped"));
-    EXPECT_EQ(h.display.state, PlayerDisplay::State::Stopped);
-    EXPECT_TRUE(h.display.timers.empty());
+    EXPECT_EQ(h.display.state, PlaybackState::Stopped);
+    EXPECT_TRUE(h.display.timers().empty());
     EXPECT_TRUE(h.rows.playingRows().empty());
     EXPECT_EQ(h.display.channelText, QString());
     EXPECT_EQ(h.display.channelTexts.count(QStringLiteral("2 ch")), 2);
@@ -131,20 +130,14 @@ TEST(EngineEndToEnd, NewRowIsHeardAtTheSliderVolumeFromItsFirstSample) {
     const QString capture = h.file(QStringLiteral("heard.wav"));
     BASS_SetConfig(BASS_CONFIG_BUFFER, 250);
     ASSERT_TRUE(h.startAudio(QStringLiteral("capture:") + capture)) << BASS_ErrorGetCode();
-    h.display.volumeValue = 50;  // a quarter of the full 200
+    h.engine.setVolume(50);  // a quarter of the full 200
     h.display.fault = [](const QString& call, const QString&) {
-        if (call == QLatin1String("setStatePicture")) QThread::msleep(40);
+        if (call == QLatin1String("stateChanged")) QThread::msleep(40);
     };
     bool equalizerSawPlayingChannel = true;
-    h.engine.setHooks({.equalizerOn = [] { return true; },
-                       .applyEqualizer =
-                           [&] {
-                               equalizerSawPlayingChannel =
-                                   BASS_ChannelIsActive(h.engine.currentChannel()) ==
-                                   BASS_ACTIVE_PLAYING;
-                           },
-                       .readTrackInfo = {},
-                       .errorBox = {}});
+    QObject::connect(&h.engine, &PlaybackEngine::channelOpened, [&](quint32 channel) {
+        equalizerSawPlayingChannel = BASS_ChannelIsActive(channel) == BASS_ACTIVE_PLAYING;
+    });
     writeToneWav(h.file(QStringLiteral("t.wav")),
                  {.seconds = 0.5, .frequency = 440.0, .amplitude = 0.8});
     writeSineMod(h.file(QStringLiteral("m.mod")), QStringLiteral("m"), 4);

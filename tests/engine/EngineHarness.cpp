@@ -1,4 +1,4 @@
-#include "EngineHarness.h"
+#include "tests/engine/EngineHarness.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -8,24 +8,19 @@
 
 namespace enginetest {
 
-EngineHarness::EngineHarness() : engine(display, rows) {
-    display.attach(&engine);
-    engine.setRadio(&radio);
-    engine.setHooks({.equalizerOn = {},
-                     .applyEqualizer = {},
-                     .readTrackInfo = {},
-                     .errorBox = [this](const QString& message) {
-                         errors.push_back({message, BASS_ErrorGetCode()});
-                     }});
+EngineHarness::EngineHarness() {
+    engine.setPlaylist(&rows);
+    display.attach(engine);
+    QObject::connect(&engine, &PlaybackEngine::error, [this](const QString& message) {
+        errors.push_back({message, BASS_ErrorGetCode()});
+    });
 }
 
 EngineHarness::~EngineHarness() { BASS_Free(); }
 
 bool EngineHarness::startAudio(const QString& device) {
     qputenv("VORNACLE_AUDIO_DEVICE", device.toLocal8Bit());
-    BASS_SetConfig(BASS_CONFIG_MAXVOL, 200);
-    BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
-    return BASS_Init(-1, 44100, 0, nullptr, nullptr) != 0;
+    return engine.startOutput();
 }
 
 void EngineHarness::addRow(const QString& title, const QString& location) {

@@ -1,4 +1,4 @@
-// The playback engine wired to recording views, with a scratch folder for
+// The playback engine wired to a recording display and playlist, with a scratch folder for
 // generated sound files and the error boxes it asked for. Audio goes through
 // the real library on the null or the capture device, opened as the playlist
 // window opens it.
@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "RecordingViews.h"
 #include "audio/PlaybackEngine.h"
+#include "tests/engine/RecordingViews.h"
 
 namespace enginetest {
 
@@ -24,18 +24,17 @@ public:
     EngineHarness();
     ~EngineHarness();  // frees the library before the engine goes
 
-    // Configures and opens the output: "null" or "capture:PATH". False when
-    // the library refuses.
+    // Opens the output as the program does, on "null" or "capture:PATH".
+    // False when the library refuses.
     bool startAudio(const QString& device);
     QString file(const QString& name) const { return dir_.filePath(name); }
     void addRow(const QString& title, const QString& location);
     // Runs the event loop until done() holds or timeoutMs passes; done() at the end.
     static bool waitFor(const std::function<bool()>& done, int timeoutMs);
 
-    RecordingDisplay display;
     RecordingRows rows;
-    RecordingRadio radio;
     PlaybackEngine engine;
+    RecordingDisplay display;
     std::vector<ErrorBox> errors;
 
 private:

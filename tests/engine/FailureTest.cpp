@@ -5,10 +5,10 @@
 #include <random>
 #include <stdexcept>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
-#include "TestPrinters.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
+#include "tests/engine/TestPrinters.h"
 
 using namespace enginetest;
 
@@ -86,8 +86,8 @@ TEST_P(EngineFailure, RowThatCannotPlayShowsTheErrorAndLeavesThePlayerStopped) {
     EXPECT_EQ(h.engine.currentChannel(), 0u);
     EXPECT_EQ(BASS_ChannelIsActive(before), 0u);  // the row playing before was released
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("Stopped"));
-    EXPECT_EQ(h.display.state, PlayerDisplay::State::Stopped);
-    EXPECT_TRUE(h.display.timers.empty());
+    EXPECT_EQ(h.display.state, PlaybackState::Stopped);
+    EXPECT_TRUE(h.display.timers().empty());
     EXPECT_EQ(h.display.channelText, QString());
     EXPECT_TRUE(h.rows.playingRows().empty());
 }
@@ -130,7 +130,7 @@ TEST_F(EngineFailureHandling, ErrorInsideStopPlaybackIsSwallowedAfterClearingThe
     ASSERT_EQ(h.rows.playingRows(), std::vector<int>{0});
     int failures = 0;
     h.display.fault = [&failures](const QString& call, const QString&) {
-        if (call == QLatin1String("setStatePicture") && failures++ == 0)
+        if (call == QLatin1String("stateChanged") && failures++ == 0)
             throw std::runtime_error("picture missing");
     };
     const int idleDraws = h.display.idleDraws;

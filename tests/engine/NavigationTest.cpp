@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
-#include "TestPrinters.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
+#include "tests/engine/TestPrinters.h"
 
 using namespace enginetest;
 
@@ -77,7 +77,7 @@ const Scenario kScenarios[] = {
      "A"},
     {"end_of_last_row_with_repeat_starts_the_first", 3,
      [](EngineHarness& h) {
-         h.display.repeat = true;
+         h.engine.setRepeat(true);
          doubleClick(h, 2);
          trackEnds(h);
      },
@@ -93,7 +93,7 @@ const Scenario kScenarios[] = {
          doubleClick(h, 1);
          h.rows.removeRow(1);
          h.rows.removeRow(0);
-         h.display.repeat = true;
+         h.engine.setRepeat(true);
          trackEnds(h);
      },
      nullptr},

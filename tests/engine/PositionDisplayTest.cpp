@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
-#include "TestPrinters.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
+#include "tests/engine/TestPrinters.h"
 
 using namespace enginetest;
 
@@ -120,10 +120,10 @@ TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
     const quint32 channel = h.engine.currentChannel();
     ASSERT_TRUE(BASS_ChannelPause(channel));
     ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
-    h.engine.setPositionDragging(true);
+    h.engine.setSeeking(true);
     h.engine.onPositionTick();
     EXPECT_EQ(h.display.positionValue, 0);
-    h.engine.setPositionDragging(false);
+    h.engine.setSeeking(false);
     h.engine.onPositionTick();
     EXPECT_EQ(h.display.positionValue, 7);
     EXPECT_EQ(h.display.elapsed, QStringLiteral("0:7"));
@@ -135,7 +135,9 @@ TEST(EnginePositionTick, LeavesTheSliderAloneWhileItIsDragged) {
 TEST(EnginePositionTick, PlannedTicksAreTheTicksThatChangeTheSecond) {
     for (const double rate : {1.0, 0.5, 1.5, 2.0}) {
         SCOPED_TRACE(rate);
-        const auto heardAt = [rate](int tick) { return tick * kPositionTickMs / 1000.0 * rate; };
+        const auto heardAt = [rate](int tick) {
+            return tick * PlaybackEngine::kPositionTickMs / 1000.0 * rate;
+        };
         std::vector<int> everyTick, planned;
         int shown = 0;
         for (int tick = 1; heardAt(tick) < 30.0; ++tick) {
@@ -175,7 +177,7 @@ TEST(EnginePositionTick, PlanWhilePausedMovedOrDragged) {
     ASSERT_TRUE(BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, 7.2)));
     EXPECT_EQ(h.engine.positionTicksUntilChange(7), PlaybackEngine::kMaxSkippedPositionTicks);
     EXPECT_EQ(h.engine.positionTicksUntilChange(12), 1);
-    h.engine.setPositionDragging(true);
+    h.engine.setSeeking(true);
     EXPECT_EQ(h.engine.positionTicksUntilChange(7), 1);
 }
 

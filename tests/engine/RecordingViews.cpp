@@ -1,4 +1,4 @@
-#include "RecordingViews.h"
+#include "tests/engine/RecordingViews.h"
 
 #include <algorithm>
 
@@ -6,78 +6,78 @@
 
 namespace enginetest {
 
-void RecordingDisplay::enter(const QString& call, const QString& argument) {
+void RecordingDisplay::enter(const QString& signal, const QString& argument) {
     ++calls;
     if (QThread::currentThread() != thread_) ++callsOffThread;
-    if (fault) fault(call, argument);
+    if (fault) fault(signal, argument);
 }
 
-void RecordingDisplay::showText(const QString& text) {
-    enter(QStringLiteral("showText"), text);
-    shown.append(text);
-    caption = text;
-}
-
-void RecordingDisplay::setBanner(bool scrolling) {
-    enter(QStringLiteral("setBanner"));
-    banner = scrolling;
-}
-
-void RecordingDisplay::setStatePicture(State picture) {
-    enter(QStringLiteral("setStatePicture"));
-    state = picture;
-}
-
-void RecordingDisplay::setElapsedText(const QString& text) {
-    enter(QStringLiteral("setElapsedText"), text);
-    elapsed = text;
-}
-
-void RecordingDisplay::setChannelText(const QString& text) {
-    enter(QStringLiteral("setChannelText"), text);
-    channelText = text;
-    channelTexts.append(text);
-}
-
-void RecordingDisplay::setPositionMax(int seconds) {
-    enter(QStringLiteral("setPositionMax"));
-    positionMax = seconds;
+void RecordingDisplay::attach(PlaybackEngine& engine) {
+    engine_ = &engine;
+    QObject::connect(&engine, &PlaybackEngine::titleChanged, [this](const QString& text) {
+        enter(QStringLiteral("titleChanged"), text);
+        shown.append(text);
+        caption = text;
+    });
+    QObject::connect(&engine, &PlaybackEngine::titleScrollingChanged, [this](bool scrolling) {
+        enter(QStringLiteral("titleScrollingChanged"));
+        banner = scrolling;
+    });
+    QObject::connect(&engine, &PlaybackEngine::stateChanged, [this](PlaybackState to) {
+        enter(QStringLiteral("stateChanged"));
+        state = to;
+    });
+    QObject::connect(&engine, &PlaybackEngine::pausedChanged, [this](bool on) {
+        enter(QStringLiteral("pausedChanged"));
+        paused = on;
+    });
+    QObject::connect(&engine, &PlaybackEngine::elapsedTextChanged, [this](const QString& text) {
+        enter(QStringLiteral("elapsedTextChanged"), text);
+        elapsed = text;
+    });
+    QObject::connect(&engine, &PlaybackEngine::channelCountChanged, [this](int channels) {
+        const QString text = channels > 0 ? QStringLiteral("%1 ch").arg(channels) : QString();
+        enter(QStringLiteral("channelCountChanged"), text);
+        channelText = text;
+        channelTexts.append(text);
+    });
+    QObject::connect(&engine, &PlaybackEngine::durationChanged, [this](int seconds) {
+        enter(QStringLiteral("durationChanged"));
+        positionMax = seconds;
+    });
+    QObject::connect(&engine, &PlaybackEngine::positionChanged,
+                     [this](int seconds) { showPosition(seconds); });
+    QObject::connect(&engine, &PlaybackEngine::analyserRunningChanged, [this](bool running) {
+        enter(QStringLiteral("analyserRunningChanged"));
+        analyserRunning = running;
+    });
+    QObject::connect(&engine, &PlaybackEngine::analyserIdle, [this] {
+        enter(QStringLiteral("analyserIdle"));
+        ++idleDraws;
+    });
+    QObject::connect(&engine, &PlaybackEngine::stationChanged,
+                     [this](const vornacle::StationState& station) {
+                         enter(QStringLiteral("stationChanged"));
+                         if (!station.isPlaying()) ++stationClears;
+                     });
 }
 
 // As the position slider: the value is kept inside 0..max and the change
 // handler runs only when the value changes.
-void RecordingDisplay::setPositionValue(int seconds) {
-    enter(QStringLiteral("setPositionValue"));
+void RecordingDisplay::showPosition(int seconds) {
+    enter(QStringLiteral("positionChanged"));
     const int value = std::clamp(seconds, 0, std::max(positionMax, 0));
     if (value == positionValue) return;
     positionValue = value;
-    if (engine_) engine_->seekToSlider();
+    engine_->seekToSlider(value);
 }
 
-void RecordingDisplay::startTimer(int id, int intervalMs) {
-    enter(QStringLiteral("startTimer"));
-    timers[id] = intervalMs;
-    if (id == TimerId::Position && ticking_ && engine_) {
-        positionTimer_.disconnect();
-        QObject::connect(&positionTimer_, &QTimer::timeout, [this] { engine_->onPositionTick(); });
-        positionTimer_.start(intervalMs);
-    }
-}
-
-void RecordingDisplay::stopTimer(int id) {
-    enter(QStringLiteral("stopTimer"));
-    timers.erase(id);
-    if (id == TimerId::Position) positionTimer_.stop();
-}
-
-void RecordingDisplay::drawAnalyserIdle() {
-    enter(QStringLiteral("drawAnalyserIdle"));
-    ++idleDraws;
-}
-
-void RecordingDisplay::setPausedMark(bool on) {
-    enter(QStringLiteral("setPausedMark"));
-    paused = on;
+std::map<Tick, int> RecordingDisplay::timers() const {
+    std::map<Tick, int> running;
+    if (engine_ && engine_->ticks().isRunning(Tick::Position))
+        running[Tick::Position] = engine_->ticks().interval(Tick::Position);
+    if (analyserRunning) running[Tick::Spectrum] = 33;
+    return running;
 }
 
 void RecordingRows::selectRow(int row) {
@@ -94,9 +94,14 @@ QString RecordingRows::location(int row) const {
 }
 
 // Rows outside the list are ignored, as the playlist model does.
-void RecordingRows::setMarker(int row, int stateIndex) {
-    if (fault) fault(QStringLiteral("setMarker"), QString::number(stateIndex));
-    if (row >= 0 && row < rowCount()) rows[static_cast<size_t>(row)].marker = stateIndex;
+void RecordingRows::setPlayingRow(int row) {
+    if (fault) fault(QStringLiteral("setPlayingRow"), QString::number(row));
+    if (row >= 0 && row < rowCount()) rows[static_cast<size_t>(row)].marker = 5;
+}
+
+void RecordingRows::clearPlayingRow(int row) {
+    if (fault) fault(QStringLiteral("clearPlayingRow"), QString::number(row));
+    if (row >= 0 && row < rowCount()) rows[static_cast<size_t>(row)].marker = -1;
 }
 
 void RecordingRows::scrollBy(int pixels) { scrolledPixels += pixels; }
@@ -124,13 +129,6 @@ std::vector<int> RecordingRows::playingRows() const {
 void RecordingRows::removeRow(int row) {
     rows.erase(rows.begin() + row);
     if (selected >= rowCount()) selected = rowCount() - 1;
-}
-
-void RecordingRadio::clear() {
-    ++clears;
-    status.clear();
-    station.clear();
-    title.clear();
 }
 
 }  // namespace enginetest

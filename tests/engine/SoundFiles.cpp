@@ -1,4 +1,4 @@
-#include "SoundFiles.h"
+#include "tests/engine/SoundFiles.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,13 +3,13 @@
 // through the recording views with real files on the null device.
 #include <gtest/gtest.h>
 
-#include "EngineHarness.h"
-#include "SoundFiles.h"
-#include "TestPrinters.h"
 #include "audio/bass/bass.h"
+#include "tests/engine/EngineHarness.h"
+#include "tests/engine/SoundFiles.h"
+#include "tests/engine/TestPrinters.h"
 
 using namespace enginetest;
-using State = PlayerDisplay::State;
+using State = PlaybackState;
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_P(EngineStateTable, CommandInState) {
         writeToneWav(path, {.seconds = 3.0, .rate = 22050, .channels = 1});
         h.addRow(QString::fromLatin1(title), path);
     }
-    h.display.volumeValue = 150;
+    h.engine.setVolume(150);
 
     h.rows.selectRow(0);
     h.engine.playSelectedRow();
@@ -216,10 +216,10 @@ TEST_P(EngineStateTable, CommandInState) {
     EXPECT_EQ(h.display.shown.last(), QString::fromLatin1(c.text));
     EXPECT_EQ(h.display.caption, QString::fromLatin1(c.text));
     EXPECT_EQ(h.display.banner, c.active == kPlaying);
-    const std::map<int, int> running =
-        c.ticks ? std::map<int, int>{{TimerId::Position, 90}, {TimerId::Spectrum, 33}}
-                : std::map<int, int>{};
-    EXPECT_EQ(h.display.timers, running);
+    const std::map<Tick, int> running =
+        c.ticks ? std::map<Tick, int>{{Tick::Position, 90}, {Tick::Spectrum, 33}}
+                : std::map<Tick, int>{};
+    EXPECT_EQ(h.display.timers(), running);
     if (c.active == kPlaying) {
         EXPECT_EQ(h.display.channelText, QStringLiteral("1 ch"));
         // Each new channel plays at the volume slider's value, centred.
@@ -260,20 +260,20 @@ TEST(EngineRadio, StopKeepsTheMarkerAndEmptiesTheLabelsResumeShowsTheStreamTitle
     h.addRow(QStringLiteral("A"), h.file(QStringLiteral("a.wav")));
     h.rows.selectRow(0);
     h.engine.playSelectedRow();
-    h.radio.station = QStringLiteral("Station");
-    h.radio.title = QStringLiteral("Artist - Song");
-    h.radio.status = QStringLiteral("Playing");
+    h.engine.setStation({.status = QStringLiteral("Playing"),
+                         .station = QStringLiteral("Station"),
+                         .streamTitle = QStringLiteral("Artist - Song")});
 
     h.engine.togglePause();
     h.engine.togglePause();
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("Artist - Song"));
     EXPECT_EQ(h.display.shown[h.display.shown.size() - 2], QStringLiteral("A 0:3 "));
 
-    const int clears = h.radio.clears;
+    const int clears = h.display.stationClears;
     h.engine.stop();
     EXPECT_EQ(h.rows.playingRows(), std::vector<int>{0});
-    EXPECT_EQ(h.radio.clears, clears + 1);
-    EXPECT_EQ(h.radio.status, QString());
+    EXPECT_EQ(h.display.stationClears, clears + 1);
+    EXPECT_EQ(h.engine.station().status, QString());
     EXPECT_EQ(h.display.shown.last(), QStringLiteral("Stopped"));
 }
 

@@ -4,14 +4,16 @@
 #include <QString>
 #include <ostream>
 
-#include "audio/EngineInterfaces.h"
+#include "audio/PlaybackEngine.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(PlayerDisplay::State state, std::ostream* out) {
-    *out << (state == PlayerDisplay::State::Playing  ? "playing"
-             : state == PlayerDisplay::State::Paused ? "paused"
-                                                     : "stopped");
+namespace vornacle {
+inline void PrintTo(PlaybackState state, std::ostream* out) {
+    *out << (state == PlaybackState::Playing  ? "playing"
+             : state == PlaybackState::Paused ? "paused"
+                                              : "stopped");
 }
+}  // namespace vornacle

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QString>
 
-#include "QStringPrinter.h"
-#include "TempFolder.h"
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
+#include "tests/platform/QStringPrinter.h"
+#include "tests/platform/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -4,12 +4,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "QStringPrinter.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileDialogFilter.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/platform/QStringPrinter.h"
 
 namespace vornacle {
 namespace {

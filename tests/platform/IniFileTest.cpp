@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "OrdinaryUser.h"
-#include "TempFolder.h"
 #include "platform/ini/IniFile.h"
+#include "tests/platform/OrdinaryUser.h"
+#include "tests/platform/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -3,9 +3,9 @@
 #include <QString>
 #include <cstdlib>
 
-#include "QStringPrinter.h"
-#include "TempFolder.h"
 #include "platform/Settings.h"
+#include "tests/platform/QStringPrinter.h"
+#include "tests/platform/TempFolder.h"
 
 namespace vornacle {
 namespace {

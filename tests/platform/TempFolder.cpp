@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/platform/TempFolder.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>

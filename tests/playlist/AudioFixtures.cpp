@@ -1,4 +1,4 @@
-#include "AudioFixtures.h"
+#include "tests/playlist/AudioFixtures.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "bass.h"
+#include "audio/bass/bass.h"
 
 namespace vornacle::test {
 namespace {

@@ -4,12 +4,12 @@
 #include <QSignalSpy>
 #include <random>
 
-#include "QStringPrinter.h"
-#include "TempFolder.h"
 #include "playlist/LoadPlaylistFile.h"
 #include "playlist/NormalizeEntryLocation.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
+#include "tests/platform/QStringPrinter.h"
+#include "tests/platform/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QSignalSpy>
 
-#include "QStringPrinter.h"
 #include "playlist/PlaylistCaption.h"
 #include "playlist/PlaylistModel.h"
+#include "tests/platform/QStringPrinter.h"
 
 namespace vornacle {
 namespace {

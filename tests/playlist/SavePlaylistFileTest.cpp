@@ -5,16 +5,16 @@
 #include <QDir>
 #include <QFile>
 
-#include "AudioFixtures.h"
-#include "OrdinaryUser.h"
-#include "QStringPrinter.h"
-#include "TempFolder.h"
 #include "platform/ScriptedDialogs.h"
 #include "playlist/LoadPlaylistFile.h"
 #include "playlist/M3uLength.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/SavePlaylistFile.h"
+#include "tests/platform/OrdinaryUser.h"
+#include "tests/platform/QStringPrinter.h"
+#include "tests/platform/TempFolder.h"
+#include "tests/playlist/AudioFixtures.h"
 
 namespace vornacle {
 namespace {

@@ -1,12 +1,12 @@
-#include "DialogSkinTest.h"
+#include "tests/skin/DialogSkinTest.h"
 
 #include <QLabel>
 #include <QtTest>
 
-#include "SkinFixture.h"
 #include "platform/ScriptedDialogs.h"
 #include "skin/DialogSkin.h"
 #include "skin/LoadSkin.h"
+#include "tests/skin/SkinFixture.h"
 
 using namespace vornacle;
 

@@ -2,11 +2,11 @@
 // copies of them with a file taken away or broken.
 #include <QtTest>
 
-#include "SkinFixture.h"
-#include "SkinTestWindow.h"
 #include "platform/ScriptedDialogs.h"
 #include "skin/LoadSkin.h"
 #include "skin/SkinParameters.h"
+#include "tests/skin/SkinFixture.h"
+#include "tests/skin/SkinTestWindow.h"
 
 using namespace vornacle;
 

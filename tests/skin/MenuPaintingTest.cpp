@@ -1,4 +1,4 @@
-#include "MenuPaintingTest.h"
+#include "tests/skin/MenuPaintingTest.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "SkinFixture.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

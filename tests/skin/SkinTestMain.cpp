@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "DialogSkinTest.h"
-#include "MenuPaintingTest.h"
+#include "tests/skin/DialogSkinTest.h"
+#include "tests/skin/MenuPaintingTest.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

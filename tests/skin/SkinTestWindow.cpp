@@ -1,4 +1,4 @@
-#include "SkinTestWindow.h"
+#include "tests/skin/SkinTestWindow.h"
 
 using namespace vornacle;
 

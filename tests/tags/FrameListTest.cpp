@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "TagFixtures.h"
 #include "tags/id3v2/FrameList.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

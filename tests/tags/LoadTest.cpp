@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TagFixtures.h"
 #include "tags/id3v2/Tag.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

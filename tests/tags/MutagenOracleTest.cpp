@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "Processes.h"
-#include "TagFixtures.h"
 #include "tags/id3v2/Tag.h"
+#include "tests/tags/Processes.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Processes.h"
+#include "tests/tags/Processes.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "TagFixtures.h"
 #include "tags/id3v2/Tag.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

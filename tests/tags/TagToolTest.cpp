@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "Processes.h"
-#include "TagFixtures.h"
+#include "tests/tags/Processes.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TagFixtures.h"
 #include "tags/id3v2/TextCodec.h"
+#include "tests/tags/TagFixtures.h"
 
 namespace {
 

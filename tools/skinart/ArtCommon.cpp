@@ -1,4 +1,4 @@
-#include "ArtCommon.h"
+#include "tools/skinart/ArtCommon.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "DialogArt.h"
+#include "tools/skinart/DialogArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "ArtCommon.h"
+#include "tools/skinart/ArtCommon.h"
 
 namespace skinart {
 

@@ -1,4 +1,4 @@
-#include "IconArt.h"
+#include "tools/skinart/IconArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "ArtCommon.h"
+#include "tools/skinart/ArtCommon.h"
 
 namespace skinart {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "SkinDesign.h"
+#include "tools/skinart/SkinDesign.h"
 
 namespace skinart {
 

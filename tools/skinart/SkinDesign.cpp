@@ -1,4 +1,4 @@
-#include "SkinDesign.h"
+#include "tools/skinart/SkinDesign.h"
 
 namespace skinart {
 

@@ -4,11 +4,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "ArtCommon.h"
-#include "DialogArt.h"
-#include "IconArt.h"
-#include "SkinArt.h"
-#include "SkinDesign.h"
+#include "tools/skinart/ArtCommon.h"
+#include "tools/skinart/DialogArt.h"
+#include "tools/skinart/IconArt.h"
+#include "tools/skinart/SkinArt.h"
+#include "tools/skinart/SkinDesign.h"
 
 using namespace skinart;
 

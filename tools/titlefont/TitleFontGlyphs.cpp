@@ -1,4 +1,4 @@
-#include "TitleFontGlyphs.h"
+#include "tools/titlefont/TitleFontGlyphs.h"
 
 namespace TitleFontGlyphs {
 

@@ -1,7 +1,7 @@
-#include "TitleFontStrip.h"
+#include "tools/titlefont/TitleFontStrip.h"
 
-#include "TitleFont.h"
-#include "TitleFontGlyphs.h"
+#include "skin/controls/TitleFont.h"
+#include "tools/titlefont/TitleFontGlyphs.h"
 
 namespace TitleFontStrip {
 namespace {
@@ -33,11 +33,11 @@ void drawDot(QImage& strip, int left, int top, bool lit) {
 
 QImage render() {
     const auto& patterns = TitleFontGlyphs::patterns();
-    QImage strip(TitleFontGlyphs::kGlyphCount * TitleFont::kCharWidth, TitleFont::kGlyphHeight,
-                 QImage::Format_RGB32);
+    QImage strip(TitleFontGlyphs::kGlyphCount * vornacle::TitleFont::kCharWidth,
+                 vornacle::TitleFont::kGlyphHeight, QImage::Format_RGB32);
     strip.fill(kBackground);
     for (int glyph = 0; glyph < TitleFontGlyphs::kGlyphCount; ++glyph) {
-        const int cell_left = glyph * TitleFont::kCharWidth;
+        const int cell_left = glyph * vornacle::TitleFont::kCharWidth;
         for (int row = 0; row < TitleFontGlyphs::kRows; ++row)
             for (int column = 0; column < TitleFontGlyphs::kColumns; ++column)
                 drawDot(strip, cell_left + kLeftMargin + column * kDotPitch, row * kDotPitch,

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "TitleFontStrip.h"
+#include "tools/titlefont/TitleFontStrip.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

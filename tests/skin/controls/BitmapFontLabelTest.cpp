@@ -4,11 +4,11 @@
 #include <QTest>
 #include <memory>
 
-#include "ControlEvents.h"
-#include "TitleFontStrip.h"
 #include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/ManualControlTimer.h"
 #include "skin/controls/TitleFont.h"
+#include "tests/skin/controls/ControlEvents.h"
+#include "tools/titlefont/TitleFontStrip.h"
 
 using vornacle::BitmapFontLabel;
 using vornacle::ManualControlTimer;

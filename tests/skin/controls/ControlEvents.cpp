@@ -1,4 +1,4 @@
-#include "ControlEvents.h"
+#include "tests/skin/controls/ControlEvents.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -2,8 +2,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ControlEvents.h"
 #include "skin/controls/LinkLabel.h"
+#include "tests/skin/controls/ControlEvents.h"
 
 using vornacle::LinkLabel;
 

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <memory>
 
-#include "ControlEvents.h"
 #include "skin/controls/ManualControlTimer.h"
 #include "skin/controls/SkinnedSlider.h"
 #include "skin/controls/SkinnedSliderThumb_p.h"
+#include "tests/skin/controls/ControlEvents.h"
 
 using vornacle::ManualControlTimer;
 using vornacle::SkinnedSlider;

@@ -1,11 +1,13 @@
-#include "TimerService.h"
+#include "platform/TimerService.h"
 
 #include <algorithm>
+
+namespace vornacle {
 
 TimerService::TimerService(TimerProc proc, QObject* parent)
     : QObject(parent), proc_(std::move(proc)) {}
 
-void TimerService::start(int id, int intervalMs) {
+void TimerService::start(Tick id, int intervalMs) {
     Entry& entry = timers_[id];
     if (!entry.timer) {
         entry.timer = std::make_unique<QTimer>();
@@ -37,7 +39,7 @@ void TimerService::arm(Entry& entry) {
     entry.timer->start(ticks * entry.intervalMs);
 }
 
-void TimerService::fire(int id) {
+void TimerService::fire(Tick id) {
     const auto before = timers_.find(id);
     const int starts = before == timers_.end() ? 0 : before->second.starts;
     proc_(id);
@@ -50,39 +52,41 @@ void TimerService::fire(int id) {
         arm(entry);
 }
 
-void TimerService::replan(int id) {
+void TimerService::replan(Tick id) {
     const auto it = timers_.find(id);
     if (it == timers_.end() || !it->second.running || !it->second.ticksUntilUseful) return;
     if (it->second.timer->isActive()) arm(it->second);
 }
 
-void TimerService::stop(int id) {
+void TimerService::stop(Tick id) {
     const auto it = timers_.find(id);
     if (it == timers_.end()) return;
     it->second.running = false;
     if (it->second.timer) it->second.timer->stop();
 }
 
-bool TimerService::isRunning(int id) const {
+bool TimerService::isRunning(Tick id) const {
     const auto it = timers_.find(id);
     return it != timers_.end() && it->second.running;
 }
 
-bool TimerService::isArmed(int id) const {
+bool TimerService::isArmed(Tick id) const {
     const auto it = timers_.find(id);
     return it != timers_.end() && it->second.timer && it->second.timer->isActive();
 }
 
-int TimerService::remainingMs(int id) const {
+int TimerService::remainingMs(Tick id) const {
     return isArmed(id) ? timers_.at(id).timer->remainingTime() : -1;
 }
 
-int TimerService::interval(int id) const { return isRunning(id) ? timers_.at(id).intervalMs : -1; }
+int TimerService::interval(Tick id) const { return isRunning(id) ? timers_.at(id).intervalMs : -1; }
 
-void TimerService::setTickTest(int id, std::function<bool()> wouldTick) {
+void TimerService::setTickTest(Tick id, std::function<bool()> wouldTick) {
     timers_[id].wouldTick = std::move(wouldTick);
 }
 
-void TimerService::setTickPlan(int id, std::function<int()> ticksUntilUseful) {
+void TimerService::setTickPlan(Tick id, std::function<int()> ticksUntilUseful) {
     timers_[id].ticksUntilUseful = std::move(ticksUntilUseful);
 }
+
+}  // namespace vornacle

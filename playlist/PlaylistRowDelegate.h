@@ -4,6 +4,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace vornacle {
+
 class PlaylistRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
+
+}  // namespace vornacle

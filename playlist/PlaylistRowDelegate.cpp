@@ -1,10 +1,12 @@
-#include "PlaylistRowDelegate.h"
+#include "playlist/PlaylistRowDelegate.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "playlist/PlaylistEntry.h"
 #include "playlist/PlaylistModel.h"
+
+namespace vornacle {
 
 void PlaylistRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
@@ -34,3 +36,5 @@ void PlaylistRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->fillPath(mark, QColor(255, 220, 64));
     painter->restore();
 }
+
+}  // namespace vornacle

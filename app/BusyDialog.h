@@ -7,10 +7,12 @@
 
 class QLabel;
 
-class TDialog1 : public QWidget {
+namespace vornacle {
+
+class BusyDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit TDialog1(QWidget* parent = nullptr);
+    explicit BusyDialog(QWidget* parent = nullptr);
 
     QString text() const;
     // Sets the text and paints it before returning (once the dialog is on
@@ -20,5 +22,7 @@ public:
 private:
     void waitUntilOnScreen();
 
-    QLabel* dlgtext_;
+    QLabel* message_;
 };
+
+}  // namespace vornacle

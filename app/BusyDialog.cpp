@@ -1,4 +1,4 @@
-#include "TDialog1.h"
+#include "app/BusyDialog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QWindow>
 
+namespace vornacle {
 namespace {
 constexpr int kWidth = 339;
 constexpr int kHeight = 54;
@@ -25,45 +26,45 @@ QRegion roundedRegion() {
 }
 }  // namespace
 
-TDialog1::TDialog1(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), dlgtext_(new QLabel(this)) {
+BusyDialog::BusyDialog(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), message_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Information"));
-    setObjectName(QStringLiteral("Dialog1"));
+    setObjectName(QStringLiteral("busyDialog"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    dlgtext_->setObjectName(QStringLiteral("dlgtext"));
-    dlgtext_->setGeometry(0, 0, kWidth, kHeight);
-    dlgtext_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    dlgtext_->setContentsMargins(0, 8, 0, 0);
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setGeometry(0, 0, kWidth, kHeight);
+    message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    message_->setContentsMargins(0, 8, 0, 0);
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(13);
     font.setBold(true);
-    dlgtext_->setFont(font);
-    dlgtext_->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    dlgtext_->setText(QStringLiteral("Please wait"));
+    message_->setFont(font);
+    message_->setStyleSheet(QStringLiteral("color: #0000ff;"));
+    message_->setText(QStringLiteral("Please wait"));
 
     setMask(roundedRegion());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
 }
 
-QString TDialog1::text() const { return dlgtext_->text(); }
+QString BusyDialog::text() const { return message_->text(); }
 
-void TDialog1::setText(const QString& text) {
-    dlgtext_->setText(text);
+void BusyDialog::setText(const QString& text) {
+    message_->setText(text);
     waitUntilOnScreen();
-    dlgtext_->repaint();
+    message_->repaint();
 }
 
 // A window shown a moment ago is painted only once the window system has
 // exposed it, and that news comes through the event loop, which does not run
 // during shutdown. Without this the dialog would stay blank to the end. Input
 // and socket events stay queued, so no handler of the program runs meanwhile.
-void TDialog1::waitUntilOnScreen() {
+void BusyDialog::waitUntilOnScreen() {
     const QWindow* window = windowHandle();
     if (!isVisible() || !window || window->isExposed()) return;
     QElapsedTimer waited;
@@ -74,3 +75,5 @@ void TDialog1::waitUntilOnScreen() {
         if (!window->isExposed()) QThread::msleep(1);
     }
 }
+
+}  // namespace vornacle

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's timers: identifiers (2000 resize, 2001 position, 2002
-// spectrum, 2004 search) that all call one timer procedure on the
-// user-interface thread. Starting a running identifier replaces its interval;
+// Ticks by identifier (2000 playlist resize, 2001 position, 2002 spectrum,
+// 2004 folder scan) that all call one timer procedure on the user-interface
+// thread. Starting a running identifier replaces its interval;
 // stopping one that is not running does nothing.
 //
 // An identifier may be given a test that says whether its ticks would do
@@ -21,32 +21,42 @@
 #include <map>
 #include <memory>
 
+namespace vornacle {
+
+// The program's ticks; the numbers are the identifiers they have always had.
+enum class Tick : int {
+    PlaylistResize = 2000,
+    Position = 2001,
+    Spectrum = 2002,
+    FolderScan = 2004
+};
+
 class TimerService : public QObject {
     Q_OBJECT
 public:
-    using TimerProc = std::function<void(int id)>;
+    using TimerProc = std::function<void(Tick tick)>;
 
     explicit TimerService(TimerProc proc, QObject* parent = nullptr);
 
-    void start(int id, int intervalMs);
-    void stop(int id);
-    bool isRunning(int id) const;
-    int interval(int id) const;  // -1 when not running
+    void start(Tick id, int intervalMs);
+    void stop(Tick id);
+    bool isRunning(Tick id) const;
+    int interval(Tick id) const;  // -1 when not running
     // Whether `id` really wakes the program (false while it is dormant).
-    bool isArmed(int id) const;
+    bool isArmed(Tick id) const;
     // Milliseconds until `id` next wakes the program; -1 when it will not.
-    int remainingMs(int id) const;
+    int remainingMs(Tick id) const;
 
     // `wouldTick` is asked at each start of `id`.
-    void setTickTest(int id, std::function<bool()> wouldTick);
+    void setTickTest(Tick id, std::function<bool()> wouldTick);
     // `ticksUntilUseful` returns how many intervals from now the next tick of
     // `id` could do anything (1: the next one).
-    void setTickPlan(int id, std::function<int()> ticksUntilUseful);
+    void setTickPlan(Tick id, std::function<int()> ticksUntilUseful);
     // Asks the plan of a running `id` again and re-arms it from now.
-    void replan(int id);
+    void replan(Tick id);
 
     // Runs one tick of `id` now, as its timer would (the plan is asked after it).
-    void fire(int id);
+    void fire(Tick id);
 
 private:
     struct Entry {
@@ -61,5 +71,7 @@ private:
     void arm(Entry& entry);
 
     TimerProc proc_;
-    std::map<int, Entry> timers_;
+    std::map<Tick, Entry> timers_;
 };
+
+}  // namespace vornacle
