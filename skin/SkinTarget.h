@@ -32,19 +32,19 @@ inline constexpr int kSkinStatePictureCount = 3;
 
 // Every control whose place (and for two of them, size) comes from "Skins.ini".
 enum class SkinControl {
-    PlaylistButton,    // plbutton     PlbtnLeft/PlbtnTop
-    PreviousButton,    // PrevBtn      PrevBtnLeft/PrevBtnTop
-    PlayButton,        // PlayBtn      PlayBtnLeft/PlayBtnTop
-    StopButton,        // StopBtn      StopBtnLeft/StopBtnTop
-    PauseButton,       // psBtn        PsBtnLeft/PsBtnTop
-    NextButton,        // NextBtn      NextBtnLeft/NextBtnTop
-    StatusDisplay,     // VrDisplay1   SdisplayLeft/SdisplayTop
-    Title,             // STitle       SongTitleLeft/Top, SongTitleWidth/Height
-    PositionSlider,    // SliderPos    PosSliderLeft/PosSliderTop
-    BalanceSlider,     // SliderBal    PosBalLeft/PosBalTop
-    VolumeSlider,      // SliderVol    PosVolLeft/PosVolTop
-    ChannelIndicator,  // chindicator  PosChiLeft/PosChiTop
-    Spectrum,          // PaintBox1    SpectrumLeft/Top, SpectrumWidth/Height
+    PlaylistButton,    // PlbtnLeft/PlbtnTop
+    PreviousButton,    // PrevBtnLeft/PrevBtnTop
+    PlayButton,        // PlayBtnLeft/PlayBtnTop
+    StopButton,        // StopBtnLeft/StopBtnTop
+    PauseButton,       // PsBtnLeft/PsBtnTop
+    NextButton,        // NextBtnLeft/NextBtnTop
+    StatusDisplay,     // SdisplayLeft/SdisplayTop
+    Title,             // SongTitleLeft/Top, SongTitleWidth/Height
+    PositionSlider,    // PosSliderLeft/PosSliderTop
+    BalanceSlider,     // PosBalLeft/PosBalTop
+    VolumeSlider,      // PosVolLeft/PosVolTop
+    ChannelIndicator,  // PosChiLeft/PosChiTop
+    Spectrum,          // SpectrumLeft/Top, SpectrumWidth/Height
 };
 inline constexpr int kSkinControlCount = 13;
 
@@ -91,7 +91,7 @@ public:
     // for Title and Spectrum, resizes it (QWidget::resize). nullptr skips it.
     virtual QWidget* skinControl(SkinControl control) = 0;
 
-    // Title display STitle: its text (the loader shows "Settings", then
+    // The title display: its text (the loader shows "Settings", then
     // "Loading..."; the window caption is not touched), its scrolling switch
     // (Banner) and its background colour ("SongTitleBC").
     virtual void setTitleText(const QString& text) = 0;

@@ -1,4 +1,4 @@
-// The title display's cost per frame: painting STitle (176 x 22, 11 glyphs of the
+// The title display's cost per frame: painting the title display (176 x 22, 11 glyphs of the
 // title font) and the scroll tick with and without a change of the visible text.
 //   build/bench/bench_controls [PROGRAM_FOLDER]
 // PROGRAM_FOLDER holds fonts/titlefont.png (default: the folder above the binary).

@@ -35,7 +35,7 @@ struct SkinDesign {
     QSize buttonSize;
     qreal buttonRadius = 4;  // corners of the button pictures
     QPoint statusDisplay;    // VrDisplay1, 57 x 13
-    QRect title;             // STitle
+    QRect title;             // the title display
     QPoint positionSlider;   // 176 x 12
     QPoint balanceSlider;    // 33 x 12
     QPoint volumeSlider;     // 78 x 12
