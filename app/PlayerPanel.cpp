@@ -5,21 +5,13 @@
 
 #include "app/PictureButton.h"
 #include "platform/DataFilePath.h"
+#include "platform/NamedWidget.h"
 #include "platform/Settings.h"
 #include "skin/controls/BitmapFontLabel.h"
 #include "skin/controls/SkinnedSlider.h"
 #include "skin/controls/TitleFont.h"
 
 namespace vornacle {
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-}  // namespace
 
 PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("playerPanel"));
@@ -61,7 +53,7 @@ void PlayerPanel::createStatusDisplay() {
     black.setColor(QPalette::Window, Qt::black);
     statusPanel_->setPalette(black);
 
-    elapsedLabel_ = makeLabel(statusPanel_, "elapsedLabel");
+    elapsedLabel_ = makeNamed<QLabel>(statusPanel_, "elapsedLabel");
     elapsedLabel_->setGeometry(5, 0, 40, 13);
     elapsedLabel_->setStyleSheet(QStringLiteral("color: yellow;"));
     QFont font = elapsedLabel_->font();
@@ -70,7 +62,7 @@ void PlayerPanel::createStatusDisplay() {
     elapsedLabel_->setText(QStringLiteral("0:00"));
     elapsedLabel_->setToolTip(QStringLiteral("Elapsed time"));
 
-    stateIcon_ = makeLabel(statusPanel_, "stateIcon");
+    stateIcon_ = makeNamed<QLabel>(statusPanel_, "stateIcon");
     stateIcon_->setGeometry(36, 3, 6, 6);
     stateIcon_->setToolTip(QStringLiteral("Status"));
 
@@ -133,7 +125,7 @@ void PlayerPanel::createButtons() {
 }
 
 void PlayerPanel::createChannelsLabel() {
-    channelsLabel_ = makeLabel(this, "channelsLabel");
+    channelsLabel_ = makeNamed<QLabel>(this, "channelsLabel");
     channelsLabel_->move(88, 72);
     channelsLabel_->setStyleSheet(QStringLiteral("color: #00ff00; background: black;"));
     QFont small(QStringLiteral("Serif"));

@@ -3,21 +3,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/NamedWidget.h"
+
 namespace vornacle {
-namespace {
-QLabel* namedLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-}  // namespace
 
 RadioWindow::RadioWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      stationLabel_(namedLabel(this, "stationLabel")),
-      streamTitleLabel_(namedLabel(this, "streamTitleLabel")),
-      statusLabel_(namedLabel(this, "statusLabel")),
-      bitrateLabel_(namedLabel(this, "bitrateLabel")) {
+      stationLabel_(makeNamed<QLabel>(this, "stationLabel")),
+      streamTitleLabel_(makeNamed<QLabel>(this, "streamTitleLabel")),
+      statusLabel_(makeNamed<QLabel>(this, "statusLabel")),
+      bitrateLabel_(makeNamed<QLabel>(this, "bitrateLabel")) {
     setObjectName(QStringLiteral("radioWindow"));
     setWindowTitle(QStringLiteral("Internet radio"));
     auto* layout = new QVBoxLayout(this);

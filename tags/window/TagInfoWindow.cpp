@@ -4,26 +4,20 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include "platform/NamedWidget.h"
 #include "tags/TrackInfo.h"
 
 namespace vornacle {
-namespace {
-QLineEdit* namedEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-}  // namespace
 
 TagInfoWindow::TagInfoWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      artistEdit_(namedEdit(this, "artistEdit")),
-      titleEdit_(namedEdit(this, "titleEdit")),
-      albumEdit_(namedEdit(this, "albumEdit")),
-      yearEdit_(namedEdit(this, "yearEdit")),
-      genreEdit_(namedEdit(this, "genreEdit")),
-      trackEdit_(namedEdit(this, "trackEdit")),
-      commentEdit_(namedEdit(this, "commentEdit")) {
+      artistEdit_(makeNamed<QLineEdit>(this, "artistEdit")),
+      titleEdit_(makeNamed<QLineEdit>(this, "titleEdit")),
+      albumEdit_(makeNamed<QLineEdit>(this, "albumEdit")),
+      yearEdit_(makeNamed<QLineEdit>(this, "yearEdit")),
+      genreEdit_(makeNamed<QLineEdit>(this, "genreEdit")),
+      trackEdit_(makeNamed<QLineEdit>(this, "trackEdit")),
+      commentEdit_(makeNamed<QLineEdit>(this, "commentEdit")) {
     setObjectName(QStringLiteral("tagInfoWindow"));
     setWindowTitle(QStringLiteral("ID3 Information"));
     auto* form = new QFormLayout(this);
