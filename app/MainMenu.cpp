@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/DataFilePath.h"
+#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 #include "skin/MenuIcons.h"
 #include "skin/SkinnedMenu.h"
@@ -99,9 +100,15 @@ const Row kRows[] = {
     {Place::Top, "Exit", {}, MenuCommand::Exit, 8, "Ctrl+X"},
 };
 
-void openLocalPage(const char* page) {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(dataFilePath(QStringLiteral("docs/") + QLatin1String(page))));
+// A page the desktop cannot show (no browser, or none that starts) is said,
+// not silently dropped.
+void openLocalPage(QWidget* owner, const char* page) {
+    const QString path = dataFilePath(QStringLiteral("docs/") + QLatin1String(page));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    Dialogs::current().showMessage(
+        owner, QStringLiteral("Web"),
+        QStringLiteral("Can't open the web page: no web browser could be started.\n%1").arg(path),
+        MessageIcon::kWarning);
 }
 
 }  // namespace
@@ -141,7 +148,8 @@ void MainMenu::build(QWidget& window) {
         }
         if (row.page) {
             const char* page = row.page;
-            connect(item, &QAction::triggered, this, [page] { openLocalPage(page); });
+            QWidget* owner = &window;
+            connect(item, &QAction::triggered, this, [owner, page] { openLocalPage(owner, page); });
         }
         if (row.check == Check::None) continue;
         item->setCheckable(true);

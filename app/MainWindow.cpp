@@ -29,6 +29,9 @@ MainWindow::MainWindow(QWidget* parent)
     ticks_.setTickTest(Tick::Spectrum, [this] {
         return settings::value(settings::kVuEnabled) && panel_->skinState().spectrumVisual();
     });
+    placeStore_.setSingleShot(true);
+    placeStore_.setInterval(kPlaceStoreDelayMs);
+    connect(&placeStore_, &QTimer::timeout, this, &MainWindow::storeWindowPlace);
     // The caption starts as the title display's designed text.
     setWindowTitle(panel_->titleDisplay()->text());
     readSettings();
@@ -90,9 +93,12 @@ void MainWindow::hideEvent(QHideEvent* event) {
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
-    if (beginWindowDrag(*this)) {
-        windowDragging_ = true;
-    } else {
+    // Only the left button drags: the right one opens the menu.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (!beginWindowDrag(*this)) {
         manualDrag_ = true;
         manualDragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
     }
@@ -102,18 +108,18 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (manualDrag_) move(event->globalPosition().toPoint() - manualDragOffset_);
 }
 
-void MainWindow::mouseReleaseEvent(QMouseEvent*) {
-    if (manualDrag_) {
-        manualDrag_ = false;
-        storeWindowPlace();
-    }
-    windowDragging_ = false;
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !manualDrag_) return;
+    manualDrag_ = false;
+    placeStore_.stop();
+    storeWindowPlace();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    // The window system moves the window; the last move of a drag is its end.
-    if (windowDragging_) storeWindowPlace();
+    // However the window moved (a drag by the window system, a keyboard move),
+    // its new place is stored once it stands still.
+    if (isVisible()) placeStore_.start();
 }
 
 void MainWindow::storeWindowPlace() {
@@ -126,6 +132,10 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (placeStore_.isActive()) {
+        placeStore_.stop();
+        storeWindowPlace();
+    }
     if (!closing_) {
         closing_ = true;
         emit closing();

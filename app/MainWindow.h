@@ -5,6 +5,7 @@
 // the ticks of the other windows (playlist resize, spectrum, folder scan).
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/TimerService.h"
@@ -19,6 +20,8 @@ class MainWindow : public QWidget {
 public:
     // The spectrum tick's interval until the preferences set another.
     static constexpr int kSpectrumTickMs = 33;
+    // How long the window stands still after a move before its place is stored.
+    static constexpr int kPlaceStoreDelayMs = 250;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -65,7 +68,9 @@ private:
     PlayerPanel* panel_;
     MainMenu* menu_;
     QString skinName_;
-    bool windowDragging_ = false;
+    // Moves settle before the place is stored: a drag by the window system
+    // moves the window many times and ends without a release event here.
+    QTimer placeStore_;
     QPoint manualDragOffset_;
     bool manualDrag_ = false;
     bool closing_ = false;

@@ -98,6 +98,8 @@ void PlayerPanel::createSliders() {
         *d.slot = s;
     }
     positionSlider_->setCursor(Qt::PointingHandCursor);
+    // A click on the position track goes where the user pointed, as a drag does.
+    positionSlider_->setJumpsToClick(true);
 }
 
 void PlayerPanel::createButtons() {
@@ -159,6 +161,7 @@ void PlayerPanel::connectControls() {
     connect(positionSlider_, &SkinnedSlider::sliderReleased, this,
             [this] { emit seekFinished(positionSlider_->value()); });
     connect(positionSlider_, &SkinnedSlider::valueChanged, this, &PlayerPanel::positionMoved);
+    connect(positionSlider_, &SkinnedSlider::trackClicked, this, &PlayerPanel::seekRequested);
 
     connect(volumeSlider_, &SkinnedSlider::valueChanged, this, &PlayerPanel::onVolumeChanged);
     connect(volumeSlider_, &SkinnedSlider::sliderPressed, this,

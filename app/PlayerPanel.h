@@ -78,6 +78,8 @@ signals:
     // The position slider: thumb taken, thumb let go at `seconds`, any change.
     void seekStarted();
     void seekFinished(int seconds);
+    // A click on the position track: the thumb jumped to `seconds`.
+    void seekRequested(int seconds);
     void positionMoved(int seconds);
     // A control that borrowed the title display is let go: the engine puts
     // the track's title back (PlaybackEngine::restoreTitle).

@@ -41,6 +41,7 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     step(*playlistWindow_);
     preferencesWindow_ = std::make_unique<PreferencesWindow>();
     if (preferencesWindow_->showsTrayIcon()) trayIcon_->add();
+    engine_->loadPlugins(programFolder() + QStringLiteral("plugins/"));
     step(*preferencesWindow_);
     equalizerWindow_ = std::make_unique<EqualizerWindow>();
     step(*equalizerWindow_);
@@ -48,11 +49,11 @@ Program::Program(const QString& commandLineFile, const WindowCreated& created) {
     step(*radioWindow_);
     busyDialog_ = std::make_unique<BusyDialog>();
     step(*busyDialog_);
-    connectMenu();
-    connectWindows();
     effectsWindow_ = std::make_unique<EffectsWindow>();
     engine_->playStartupSound(programFolder() + QStringLiteral("intro.mp3"));
     step(*effectsWindow_);
+    connectMenu();
+    connectWindows();
     mainWindow_->panel().showTitle(QStringLiteral("Ready"));
     mainWindow_->show();
 }
@@ -66,7 +67,12 @@ Program::~Program() {
 // The skin, the audio output, the default playlist, the stored volume and the
 // file named on the command line, in this order.
 void Program::startPlayer(const QString& commandLineFile) {
-    loadSkin(mainWindow_->panel(), mainWindow_->skinName());
+    // A skin that is gone or broken leaves the default one after its error box,
+    // never a blank window.
+    const QString skin = mainWindow_->skinName();
+    if (loadSkin(mainWindow_->panel(), skin) != SkinLoadResult::Loaded &&
+        skin != QLatin1String(kDefaultSkinName))
+        loadSkin(mainWindow_->panel(), QString::fromLatin1(kDefaultSkinName));
     // Where the desktop leaves the place to us, open just below the main window.
     playlistWindow_->move(mainWindow_->x(), mainWindow_->y() + mainWindow_->height());
     if (!engine_->startOutput())
@@ -95,6 +101,7 @@ void Program::connectPlayer() {
     QObject::connect(panel, &PlayerPanel::balanceChanged, engine, &PlaybackEngine::setBalance);
     QObject::connect(panel, &PlayerPanel::seekStarted, engine, &PlaybackEngine::beginSeek);
     QObject::connect(panel, &PlayerPanel::seekFinished, engine, &PlaybackEngine::finishSeek);
+    QObject::connect(panel, &PlayerPanel::seekRequested, engine, &PlaybackEngine::seek);
     QObject::connect(panel, &PlayerPanel::positionMoved, engine, &PlaybackEngine::seekToSlider);
     QObject::connect(panel, &PlayerPanel::titleReleased, engine, &PlaybackEngine::restoreTitle);
     QObject::connect(playlist, &PlaylistWindow::rowActivated, engine,
@@ -149,16 +156,15 @@ void Program::connectMenu() {
                      &QAction::setChecked);
     QObject::connect(on(MenuCommand::Exit), &QAction::triggered, window, [this] { quit(); });
 
-    // Windows of their own; the pages not built yet open the preferences.
+    // Commands that open a window of their own. "About", "Skins", "Sonique
+    // plugins" and "Video" open windows and pages still to be built: until
+    // then they show nothing rather than another window.
     const std::pair<MenuCommand, QWidget*> windows[] = {
         {MenuCommand::Equalizer, equalizerWindow_.get()},
         {MenuCommand::InternetRadio, radioWindow_.get()},
+        {MenuCommand::Dsp, effectsWindow_.get()},
         {MenuCommand::FileInfo, tagInfoWindow_.get()},
-        {MenuCommand::About, preferencesWindow_.get()},
         {MenuCommand::Configuration, preferencesWindow_.get()},
-        {MenuCommand::Skins, preferencesWindow_.get()},
-        {MenuCommand::SoniquePlugins, preferencesWindow_.get()},
-        {MenuCommand::Video, preferencesWindow_.get()},
     };
     for (const auto& [command, shown] : windows) {
         QWidget* target = shown;

@@ -1,5 +1,6 @@
 #include "audio/PlaybackEngine.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,17 @@ void PlaybackEngine::closeOutput() {
     outputOpen_ = false;
     BASS_Free();
     BASS_PluginFree(0);
+}
+
+QStringList PlaybackEngine::loadPlugins(const QString& folder) {
+    QStringList loaded;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("bass*.so")}, QDir::Files, QDir::Name)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        if (BASS_PluginLoad(path.constData(), 0)) loaded.append(name);
+    }
+    return loaded;
 }
 
 int PlaybackEngine::lastErrorCode() { return BASS_ErrorGetCode(); }
@@ -273,8 +285,11 @@ void PlaybackEngine::play() {
 }
 
 void PlaybackEngine::stop() {
-    if (!isPlaying()) return;
+    // A paused track stops too; its paused mark goes with it.
+    const bool pausedTrack = paused_ && channel_ && !isPlaying();
+    if (!isPlaying() && !pausedTrack) return;
     stopPlayback();
+    if (pausedTrack) setPaused(false);
 }
 
 void PlaybackEngine::togglePause() {
@@ -389,13 +404,14 @@ void PlaybackEngine::finishSeek(int seconds) {
     if (!canSeek()) return;
     seek(seconds);
     seeking_ = false;
-    ticks_.replan(Tick::Position);
     emit titleScrollingChanged(true);
     emit titleChanged(currentTrackRowTitle());
 }
 
 void PlaybackEngine::seek(int seconds) {
+    if (!canSeek()) return;
     BASS_ChannelSetPosition(channel_, BASS_ChannelSeconds2Bytes(channel_, seconds));
+    ticks_.replan(Tick::Position);
 }
 
 void PlaybackEngine::setPositionShown(bool shown) {

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "audio/PlaylistRows.h"
 #include "audio/StationState.h"
@@ -39,6 +40,9 @@ public:
     // 200, floating-point DSP). False when the library refuses.
     bool startOutput();
     bool isOutputOpen() const { return outputOpen_; }
+    // Loads every decoder plug-in ("bass*.so") of `folder`; the file names of
+    // those that loaded, in name order. Files that fail to load are skipped.
+    QStringList loadPlugins(const QString& folder);
     // Closes the output (a capture file is finalised, the sound server let go)
     // and unloads the decoder plug-ins.
     void closeOutput();
@@ -101,6 +105,7 @@ public slots:
     // (the channel moves there), and any change of its value.
     void beginSeek();
     void finishSeek(int seconds);
+    // Moves a playing file to `seconds` (a click on the position track).
     void seek(int seconds);
     void seekToSlider(int shownSeconds);
     // Whether the position is on the screen: hidden, its ticks wait; shown

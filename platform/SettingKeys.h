@@ -19,7 +19,8 @@ inline constexpr TextKey kSkinName{"SkinName", "evolution"};
 inline constexpr BoolKey kOnTop{"OnTop", false};
 inline constexpr IntKey kMainTop{"MainTop", 11};
 inline constexpr IntKey kMainLeft{"MainLeft", 11};
-inline constexpr IntKey kVolume{"Volume", 0};
+// Half of the full 200 until the user sets it: a first start is heard.
+inline constexpr IntKey kVolume{"Volume", 100};
 // The analyser draws only while it is switched on.
 inline constexpr BoolKey kVuEnabled{"VUEnabled", false};
 // The notification-area icon.

@@ -74,6 +74,10 @@ void PlaylistWindow::createLayout() {
     layout->addWidget(trackList_, 1);
 
     connect(trackList_, &QTreeView::doubleClicked, this, [this] { emit rowActivated(); });
+    // The caption counts the selected row: a click makes a row current before
+    // it selects it, so the caption follows the selection itself.
+    connect(trackList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { refreshCaption(); });
     connect(trackList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { refreshCaption(); });
     connect(&model_, &PlaylistModel::fileLoaded, this, [this] { refreshCaption(); });

@@ -71,6 +71,38 @@ void drawMenuBanner(QPainter& painter, const QString& text, int menuHeight) {
     painter.restore();
 }
 
+// A checked item's icon stands on a sunken tile tinted with the highlight
+// colour, with a check mark on its corner: visible on any icon and theme.
+static void drawCheckedTile(QPainter& painter, const QRect& tile) {
+    const QPalette palette = QApplication::palette();
+    QColor tint = palette.color(QPalette::Highlight);
+    tint.setAlpha(70);
+    painter.fillRect(tile, palette.color(QPalette::Base));
+    painter.fillRect(tile, tint);
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(tile.topLeft(), tile.topRight());
+    painter.drawLine(tile.topLeft(), tile.bottomLeft());
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(tile.bottomLeft(), tile.bottomRight());
+    painter.drawLine(tile.topRight(), tile.bottomRight());
+}
+
+static void drawCheckBadge(QPainter& painter, const QRect& tile) {
+    const QPalette palette = QApplication::palette();
+    const QPointF corner = tile.bottomRight();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Highlight));
+    painter.drawEllipse(QRectF(corner - QPointF(9, 9), QSizeF(9, 9)));
+    painter.setPen(QPen(palette.color(QPalette::HighlightedText), 1.6, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    const QPointF mark[] = {corner + QPointF(-7.0, -4.6), corner + QPointF(-5.2, -2.8),
+                            corner + QPointF(-2.2, -6.8)};
+    painter.drawPolyline(mark, 3);
+    painter.restore();
+}
+
 void drawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap& icon,
                          const QString& text, const MenuItemLook& look) {
     const QPalette palette = QApplication::palette();
@@ -81,17 +113,10 @@ void drawSkinnedMenuItem(QPainter& painter, const QRect& itemRect, const QPixmap
         area, look.selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Window));
 
     const QPoint iconAt(kMenuIconLeft, itemRect.top() + 2);
-    if (look.checked) {
-        const QRect tile(iconAt - QPoint(2, 2), QSize(20, 20));
-        painter.fillRect(tile, palette.color(QPalette::Base));
-        painter.setPen(palette.color(QPalette::Dark));
-        painter.drawLine(tile.topLeft(), tile.topRight());
-        painter.drawLine(tile.topLeft(), tile.bottomLeft());
-        painter.setPen(palette.color(QPalette::Light));
-        painter.drawLine(tile.bottomLeft(), tile.bottomRight());
-        painter.drawLine(tile.topRight(), tile.bottomRight());
-    }
+    const QRect tile(iconAt - QPoint(2, 2), QSize(20, 20));
+    if (look.checked) drawCheckedTile(painter, tile);
     if (!icon.isNull()) painter.drawPixmap(iconAt, icon);
+    if (look.checked) drawCheckBadge(painter, tile);
 
     QFont font = painter.font();
     font.setBold(true);

@@ -241,6 +241,15 @@ SkinnedSlider::Step SkinnedSlider::sideOf(QPoint point) const {
     return Step::None;
 }
 
+void SkinnedSlider::jumpTo(QPoint point) {
+    const int thumbLength = isHorizontal() ? thumb_->width() : thumb_->height();
+    const int along =
+        isHorizontal() ? point.x() - trackOrigin_.x() : height() - point.y() - trackOrigin_.y();
+    const int offset = std::clamp(along - thumbLength / 2, 0, travelLength_);
+    setValue(offsetToValue(offset));
+    emit trackClicked(value_);
+}
+
 void SkinnedSlider::repeatStep() {
     if (clickedSide_ != Step::None && sideOf(lastMousePoint_) == clickedSide_)
         applyStep(clickedSide_);
@@ -258,6 +267,10 @@ void SkinnedSlider::setRepeatTimer(std::unique_ptr<ControlTimer> timer) {
 void SkinnedSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     setFocus(Qt::MouseFocusReason);
+    if (jumpsToClick_) {
+        jumpTo(event->position().toPoint());
+        return;
+    }
     mouseDown_ = true;
     lastMousePoint_ = event->position().toPoint();
     clickedSide_ = sideOf(lastMousePoint_);

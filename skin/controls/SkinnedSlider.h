@@ -126,6 +126,10 @@ public:
     bool isSliderDown() const { return sliderDown_; }
     // A press on the track steps the value until it is released.
     bool isStepping() const { return mouseDown_; }
+    // Instead, a press on the track moves the thumb's centre to the press at
+    // once and reports the new value with trackClicked.
+    bool jumpsToClick() const { return jumpsToClick_; }
+    void setJumpsToClick(bool on) { jumpsToClick_ = on; }
 
     // Lays the slider out again from its current pictures (what an orientation
     // switch does); for callers that changed a slot through pictureSlot().
@@ -140,6 +144,8 @@ signals:
     // The thumb was pressed (a drag starts) and released (the drag ends).
     void sliderPressed();
     void sliderReleased();
+    // The track was clicked and the value jumped there (jumpsToClick only).
+    void trackClicked(int value);
     // Connected, it replaces the built-in tick marks while Option::ShowTicks is on;
     // the painter draws on the slider.
     void drawTicks(QPainter* painter);
@@ -170,6 +176,7 @@ private:
     int thumbOffset() const;
     void applyStep(Step step);
     Step sideOf(QPoint point) const;
+    void jumpTo(QPoint point);
     void repeatStep();
     void drawBuiltinTicks(QPainter& painter);
     int tickStride() const;
@@ -199,6 +206,7 @@ private:
     QPoint lastMousePoint_;
     Step clickedSide_ = Step::None;
     bool mouseDown_ = false;
+    bool jumpsToClick_ = false;
     std::unique_ptr<ControlTimer> repeatTimer_;
 };
 

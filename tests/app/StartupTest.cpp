@@ -80,7 +80,7 @@ TEST_F(Startup, FirstRunCreatesTheWindowsInOrderWithTheDesignedDefaults) {
     MainWindow& mainWindow = program.mainWindow();
     EXPECT_EQ(mainWindow.skinName(), "evolution");
     EXPECT_EQ(mainWindow.panel().skinState().name, "evolution") << "the skin was loaded";
-    expectRestored(program, {11, 11, false, 0}, "first run");
+    expectRestored(program, {11, 11, false, 100}, "first run: heard at half the full volume");
     EXPECT_FALSE(mainWindow.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(mainWindow.panel().titleDisplay()->text(), "Ready");
     EXPECT_EQ(mainWindow.windowTitle(), "Ready");
@@ -185,15 +185,15 @@ TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
     } const cases[] = {
         {"words",
          "MainTop=top\r\nMainLeft=left\r\nOnTop=maybe\r\nVolume=loud\r\n",
-         {11, 11, false, 0}},
-        {"empty", "MainTop=\r\nMainLeft=\r\nOnTop=\r\nVolume=\r\n", {11, 11, false, 0}},
+         {11, 11, false, 100}},
+        {"empty", "MainTop=\r\nMainLeft=\r\nOnTop=\r\nVolume=\r\n", {11, 11, false, 100}},
         {"too large for an integer",
          "MainTop=99999999999\r\nMainLeft=-99999999999\r\nVolume=4294967296\r\n",
-         {11, 11, false, 0}},
+         {11, 11, false, 100}},
         {"binary junk",
          "MainTop=\x01\xff\x80z\r\nOnTop=\xc3\x28\r\nVolume=1\x00"
          "5\r\n"s,
-         {11, 11, false, 0}},
+         {11, 11, false, 100}},
         // A volume beyond the slider's range stops at its end.
         {"volume out of range", "Volume=999\r\nMainLeft=-40\r\n", {-40, 11, false, 200}},
     };

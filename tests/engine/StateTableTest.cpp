@@ -91,7 +91,8 @@ const Case kCases[] = {
 
     {Start::Stopped,       Command::Stop,                 true,  Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
     {Start::Playing,       Command::Stop,                 false, Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
-    {Start::Paused,        Command::Stop,                 true,  Channel::Unchanged, kPaused,   1, true,  State::Paused,  "Paused",  true},
+    // Stop also stops a paused track, and the paused mark goes with it.
+    {Start::Paused,        Command::Stop,                 false, Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
 
     {Start::Stopped,       Command::Pause,                true,  Channel::None,      0,        -1, false, State::Stopped, "Stopped", false},
     {Start::Playing,       Command::Pause,                false, Channel::Unchanged, kPaused,   1, true,  State::Paused,  "Paused",  true},
