@@ -26,7 +26,7 @@ public:
     explicit PlaylistModel(QObject* parent = nullptr);
 
     int count() const { return static_cast<int>(entries_.size()); }
-    const PlaylistEntry& Entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
+    const PlaylistEntry& entry(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     const std::vector<PlaylistEntry>& entries() const { return entries_; }
 
     void append(PlaylistEntry entry);

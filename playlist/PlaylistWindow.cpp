@@ -142,11 +142,11 @@ void PlaylistWindow::selectRow(int row) {
 }
 
 QString PlaylistWindow::title(int row) const {
-    return row >= 0 && row < model_.count() ? model_.Entry(row).title : QString();
+    return row >= 0 && row < model_.count() ? model_.entry(row).title : QString();
 }
 
 QString PlaylistWindow::location(int row) const {
-    return row >= 0 && row < model_.count() ? model_.Entry(row).location : QString();
+    return row >= 0 && row < model_.count() ? model_.entry(row).location : QString();
 }
 
 void PlaylistWindow::setPlayingRow(int row) { model_.setStateIndex(row, kPlayingMark); }

@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <vector>
 
 #include "app/MainMenu.h"
@@ -277,6 +280,112 @@ TEST_F(MainWindowTest, PauseMenuItemKeepsThePausedMark) {
     // Nothing plays: the pause toggle does nothing and the mark stays clear.
     menuAction(program, MenuCommand::Pause)->trigger();
     EXPECT_FALSE(menuAction(program, MenuCommand::Pause)->isChecked());
+}
+
+}  // namespace
+}  // namespace vornacle
+
+namespace vornacle {
+namespace {
+
+// Every window of the program but the main one is hidden.
+bool onlyTheMainWindowShows(Program& program) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != &program.mainWindow() && !qobject_cast<QMenu*>(window))
+            return false;
+    return true;
+}
+
+TEST_F(MainWindowTest, RightButtonOpensTheMenuAndNeverDrags) {
+    Program program{QString()};
+    MainWindow& window = program.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint before = window.pos();
+    QTest::mousePress(&window, Qt::RightButton, {}, QPoint(2, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 80), window.mapToGlobal(QPointF(60, 80)),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(&window, &move);
+    QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(60, 80));
+    EXPECT_EQ(window.pos(), before);
+
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 40),
+                                window.mapToGlobal(QPoint(2, 40)));
+    QApplication::sendEvent(&window, &menuEvent);
+    EXPECT_TRUE(window.menu().menu()->isVisible());
+    window.menu().menu()->hide();
+}
+
+// The window system moves the window without a release event reaching it:
+// the place is stored once the window stands still.
+TEST_F(MainWindowTest, ThePlaceIsStoredOnceAMoveSettles) {
+    Program program{QString()};
+    MainWindow& window = program.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(300, 200);
+    QTest::qWait(MainWindow::kPlaceStoreDelayMs + 150);
+    EXPECT_EQ(settings::readInteger(QStringLiteral("MainLeft"), -1), 300);
+    EXPECT_EQ(settings::readInteger(QStringLiteral("MainTop"), -1), 200);
+}
+
+TEST_F(MainWindowTest, EachMenuCommandOpensItsOwnWindowOrNothing) {
+    Program program{QString()};
+    for (MenuCommand unbuilt : {MenuCommand::About, MenuCommand::Skins, MenuCommand::SoniquePlugins,
+                                MenuCommand::Video}) {
+        menuAction(program, unbuilt)->trigger();
+        EXPECT_TRUE(onlyTheMainWindowShows(program))
+            << menuAction(program, unbuilt)->text().toStdString();
+    }
+    const std::pair<MenuCommand, const char*> own[] = {
+        {MenuCommand::Configuration, "vornacle::PreferencesWindow"},
+        {MenuCommand::Equalizer, "vornacle::EqualizerWindow"},
+        {MenuCommand::InternetRadio, "vornacle::RadioWindow"},
+        {MenuCommand::Dsp, "vornacle::EffectsWindow"},
+        {MenuCommand::FileInfo, "vornacle::TagInfoWindow"},
+    };
+    for (const auto& [command, className] : own) {
+        menuAction(program, command)->trigger();
+        QStringList shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window != &program.mainWindow())
+                shown << QString::fromLatin1(window->metaObject()->className());
+        EXPECT_EQ(shown, QStringList{QString::fromLatin1(className)});
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &program.mainWindow()) window->hide();
+    }
+}
+
+TEST_F(MainWindowTest, PlaylistCaptionFollowsAClickedRow) {
+    Program program{QString()};
+    PlaylistWindow& playlist = program.playlistWindow();
+    for (const char* title : {"one", "two"}) {
+        PlaylistEntry entry;
+        entry.title = QString::fromLatin1(title);
+        entry.location = QStringLiteral("/nonexistent.mp3");
+        playlist.model().append(std::move(entry));
+    }
+    playlist.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&playlist));
+    QTreeView* list = playlist.trackList();
+    const QRect second = list->visualRect(playlist.model().index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(playlist.captionText(), QStringLiteral("Playlist - 2 of 2 Songs"));
+}
+
+// A click on the position track moves a playing track to where the thumb lands.
+TEST_F(MainWindowTest, ClickOnThePositionTrackSeeks) {
+    Program program{QString()};
+    stopStartupSound(program);
+    PlaybackEngine& engine = program.engine();
+    selectToneRow(program, sandbox_.scratch("a.wav"), QStringLiteral("1. A - B"));
+    engine.playSelectedRow();
+    SkinnedSlider* slider = program.mainWindow().panel().positionSlider();
+    ASSERT_EQ(slider->maximum(), 3);
+    QTest::mouseClick(slider, Qt::LeftButton, {},
+                      QPoint(slider->width() - 2, slider->height() / 2));
+    EXPECT_EQ(slider->value(), 3);
+    const double heard = BASS_ChannelBytes2Seconds(
+        engine.currentChannel(), BASS_ChannelGetPosition(engine.currentChannel()));
+    EXPECT_GT(heard, 2.4);
 }
 
 }  // namespace

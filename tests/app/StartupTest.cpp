@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTreeView>
 #include <string>
 #include <vector>
@@ -122,9 +124,9 @@ TEST_F(Startup, RestoresStoredSettingsAndAppendsTheCommandLineFileAfterThePlayli
 
     const PlaylistModel& model = program.playlistWindow().model();
     ASSERT_EQ(model.count(), 3);
-    EXPECT_EQ(model.Entry(0).title, "One");
-    EXPECT_EQ(model.Entry(1).title, "Two");
-    EXPECT_EQ(model.Entry(2).location, programFile("extra.wav"));
+    EXPECT_EQ(model.entry(0).title, "One");
+    EXPECT_EQ(model.entry(1).title, "Two");
+    EXPECT_EQ(model.entry(2).location, programFile("extra.wav"));
     // The caption counts what the playlist file brought; the command-line file
     // is appended after it without a refresh.
     EXPECT_EQ(program.playlistWindow().captionText(), "Playlist - 0 of 2 Songs");
@@ -139,7 +141,7 @@ TEST_F(Startup, MissingDefaultPlaylistStillRestoresVolumeAndAddsTheCommandLineFi
 
     EXPECT_EQ(program.mainWindow().panel().volumeSlider()->value(), 77);
     ASSERT_EQ(program.playlistWindow().model().count(), 1);
-    EXPECT_EQ(program.playlistWindow().model().Entry(0).location, programFile("extra.wav"));
+    EXPECT_EQ(program.playlistWindow().model().entry(0).location, programFile("extra.wav"));
     EXPECT_EQ(program.playlistWindow().captionText(), "Playlist - 0 of 0 Songs")
         << "refreshed although nothing was read";
     EXPECT_EQ(program.mainWindow().panel().titleDisplay()->text(), "Ready");
@@ -204,6 +206,48 @@ TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
         EXPECT_EQ(program.mainWindow().panel().titleDisplay()->text(), "Ready") << c.name;
         EXPECT_TRUE(dialogs_.messages().empty()) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace vornacle
+
+namespace vornacle {
+namespace {
+
+using SkinAndPlugins = test::ProgramTest;
+
+// A stored skin that is gone says so and leaves the default skin, not a
+// blank window.
+TEST_F(SkinAndPlugins, AMissingSkinFallsBackToTheDefaultAfterItsErrorBox) {
+    sandbox_.writeSettings("[Vornacle]\r\nSkinName=nosuchskin\r\n");
+    Program program{QString()};
+    EXPECT_EQ(program.mainWindow().panel().skinState().name, "evolution");
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.messages()[0].text.startsWith("Error loading skin!"))
+        << dialogs_.messages()[0].text.toStdString();
+}
+
+// The decoder plug-ins of the program folder's plugins/ are loaded at start:
+// a FLAC row plays.
+TEST_F(SkinAndPlugins, DecoderPluginsOfTheProgramFolderLoadAtStart) {
+    const QString built = qEnvironmentVariable("VORNACLE_BUILD_DIR") + "/plugins/bassflac.so";
+    ASSERT_TRUE(QFile::exists(built)) << built.toStdString();
+    ASSERT_TRUE(QDir().mkpath(programFile("plugins")));
+    ASSERT_TRUE(QFile::copy(built, programFile("plugins/bassflac.so")));
+    test::writeToneWav(sandbox_.file("tone.wav"), 1.0, 44100);
+    QProcess flac;
+    flac.start("flac", {"--silent", "-f", "-o", programFile("tone.flac"), programFile("tone.wav")});
+    ASSERT_TRUE(flac.waitForFinished(20000) && flac.exitCode() == 0) << "the flac encoder";
+
+    Program program{QString()};
+    PlaylistEntry entry;
+    entry.title = "tone";
+    entry.location = programFile("tone.flac");
+    program.playlistWindow().model().append(std::move(entry));
+    program.playlistWindow().selectRow(0);
+    program.engine().playSelectedRow();
+    EXPECT_TRUE(dialogs_.messages().empty());
+    EXPECT_TRUE(program.engine().isPlaying());
 }
 
 }  // namespace

@@ -152,8 +152,8 @@ TEST_F(InTempFolder, LoadingAppendsAndAlwaysSignalsTheCaption) {
     EXPECT_EQ(loadPlaylistFile(list, model), 1);  // opening twice doubles the playlist
     EXPECT_EQ(loadPlaylistFile(QString::fromStdString(folder_.file("bare.m3u")), model), 0);
     ASSERT_EQ(model.count(), 3);
-    EXPECT_EQ(model.Entry(0).title, "Existing");
-    EXPECT_EQ(model.Entry(2).title, "A");
+    EXPECT_EQ(model.entry(0).title, "Existing");
+    EXPECT_EQ(model.entry(2).title, "A");
     ASSERT_EQ(loaded.count(), 3);
     EXPECT_EQ(loaded[2][0].toInt(), 0);
 }

@@ -61,15 +61,15 @@ TEST(PlaylistModel, StateMarkersAndRemovalKeepTheOrder) {
     model.setStateIndex(2, PlaylistEntry::kPlayingState);  // no change, no signal
     model.setStateIndex(7, PlaylistEntry::kPlayingState);  // no such row
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(model.Entry(2).stateIndex, 5);
+    EXPECT_EQ(model.entry(2).stateIndex, 5);
 
     model.remove(1);
     EXPECT_TRUE(model.removeRows(2, 2));
     EXPECT_FALSE(model.removeRows(1, 5));
     model.remove(-3, 1);  // out of range: ignored
     ASSERT_EQ(model.count(), 2);
-    EXPECT_EQ(model.Entry(0).title, "Title 0");
-    EXPECT_EQ(model.Entry(1).title, "Title 2");
+    EXPECT_EQ(model.entry(0).title, "Title 0");
+    EXPECT_EQ(model.entry(1).title, "Title 2");
     model.clear();
     EXPECT_EQ(model.count(), 0);
 }

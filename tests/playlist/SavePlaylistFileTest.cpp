@@ -133,8 +133,8 @@ TEST_F(SaveMeasuredPlaylist, RoundTripKeepsTitlesAndLocations) {
     PlaylistModel reloaded;
     ASSERT_EQ(loadPlaylistFile(Path("list.m3u"), reloaded), 3);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(reloaded.Entry(row).title, model.Entry(row).title) << row;
-        EXPECT_EQ(reloaded.Entry(row).location, model.Entry(row).location) << row;
+        EXPECT_EQ(reloaded.entry(row).title, model.entry(row).title) << row;
+        EXPECT_EQ(reloaded.entry(row).location, model.entry(row).location) << row;
     }
 }
 

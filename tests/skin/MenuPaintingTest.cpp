@@ -95,6 +95,33 @@ void MenuPaintingTest::itemLeavesTheBannerStripAlone() {
     QVERIFY(inkInCaption);
 }
 
+// A checked item's mark must stand out from its icon and the menu: the icon
+// alone (a toggle such as "Show player") would look the same either way.
+void MenuPaintingTest::checkedItemShowsACheckMarkOverItsIcon() {
+    QPixmap icon(16, 16);
+    icon.fill(QColor(1, 2, 3));
+    const auto item = [&icon](bool checked) {
+        QImage image = canvas(140, 22);
+        QPainter painter(&image);
+        MenuItemLook look;
+        look.checked = checked;
+        drawSkinnedMenuItem(painter, QRect(0, 0, 140, 22), icon, QStringLiteral("Show player"),
+                            look);
+        return image;
+    };
+    const QImage plain = item(false), checked = item(true);
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    int markPixels = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 20; x < 44; ++x)
+            if (plain.pixelColor(x, y) != checked.pixelColor(x, y) &&
+                checked.pixelColor(x, y) == highlight)
+                ++markPixels;
+    QVERIFY2(markPixels >= 20, qPrintable(QString::number(markPixels)));
+    // The caption does not move.
+    QCOMPARE(checked.copy(45, 0, 95, 22), plain.copy(45, 0, 95, 22));
+}
+
 void MenuPaintingTest::skinnedMenuItemsAreOneFixedWidth() {
     SkinnedMenu menu;
     QAction* plain = menu.addSkinnedItem(QPixmap(), QStringLiteral("File info"));

@@ -12,4 +12,5 @@ private slots:
     void itemLeavesTheBannerStripAlone_data();
     void itemLeavesTheBannerStripAlone();
     void skinnedMenuItemsAreOneFixedWidth();
+    void checkedItemShowsACheckMarkOverItsIcon();
 };
