@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 #include "app/MainMenu.h"
 #include "app/PlayerPanel.h"
@@ -43,7 +46,26 @@ void MainWindow::readSettings() {
     skinName_ = settings::value(settings::kSkinName);
     // A user who asked for "Stay on top" expects it to hold after a restart.
     setWindowFlag(Qt::WindowStaysOnTopHint, settings::value(settings::kOnTop));
-    move(settings::value(settings::kMainLeft), settings::value(settings::kMainTop));
+    move(onScreen(
+        QPoint(settings::value(settings::kMainLeft), settings::value(settings::kMainTop))));
+}
+
+// A stored place from another screen layout (or a hand-edited one) could put
+// the frameless window where nobody can reach it: at least a corner of it
+// must be on a screen, else it opens at the designed place.
+QPoint MainWindow::onScreen(QPoint place) const {
+    // Far beyond any screen, and far from overflowing in the sums below.
+    constexpr int kFar = 1 << 20;
+    place = QPoint(std::clamp(place.x(), -kFar, kFar), std::clamp(place.y(), -kFar, kFar));
+    const QRect window(place, size());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect visible = screen->availableGeometry().intersected(window);
+        if (visible.width() >= kMinVisiblePixels && visible.height() >= kMinVisiblePixels)
+            return place;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QPoint designed(settings::kMainLeft.defaultValue, settings::kMainTop.defaultValue);
+    return primary ? primary->availableGeometry().topLeft() + designed : designed;
 }
 
 void MainWindow::setStayOnTop(bool onTop) {

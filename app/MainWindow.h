@@ -22,6 +22,8 @@ public:
     static constexpr int kSpectrumTickMs = 33;
     // How long the window stands still after a move before its place is stored.
     static constexpr int kPlaceStoreDelayMs = 250;
+    // How much of the window must be on a screen, each way, for a stored place to hold.
+    static constexpr int kMinVisiblePixels = 16;
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void readSettings();
+    QPoint onScreen(QPoint place) const;
     void storeWindowPlace();
 
     TimerService ticks_;

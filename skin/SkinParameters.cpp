@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ini/IniFile.h"
 
@@ -53,6 +54,11 @@ public:
     int integer(const char* key, int defaultValue) const {
         return ini_.readInteger(section_, key, defaultValue);
     }
+    // A place or size inside the main window: kept to a range no skin needs to
+    // leave, so that no sum of them overflows on its way into a QRect.
+    int coordinate(const char* key, int defaultValue) const {
+        return std::clamp(integer(key, defaultValue), -kMaxSkinCoordinate, kMaxSkinCoordinate);
+    }
     QString text(const char* key, const char* defaultValue) const {
         return QString::fromStdString(ini_.readString(section_, key, defaultValue));
     }
@@ -63,7 +69,7 @@ private:
 };
 
 void place(SkinTarget& target, const SectionReader& ini, const PlaceKeys& keys) {
-    const QPoint at(ini.integer(keys.left, 0), ini.integer(keys.top, 0));
+    const QPoint at(ini.coordinate(keys.left, 0), ini.coordinate(keys.top, 0));
     if (QWidget* widget = target.skinControl(keys.control)) widget->move(at);
 }
 
@@ -84,13 +90,13 @@ bool readSkinParameters(SkinTarget& target, const QString& iniPath, const QStrin
 
     for (const PlaceKeys& keys : kPlaces) place(target, ini, keys);
     resize(target, SkinControl::Title,
-           QSize(ini.integer("SongTitleWidth", 0), ini.integer("SongTitleHeight", 0)));
+           QSize(ini.coordinate("SongTitleWidth", 0), ini.coordinate("SongTitleHeight", 0)));
     for (const PlaceKeys& keys : kPlacesAfterTitle) place(target, ini, keys);
     target.setTitleColor(colorFromSkinNumber(ini.integer("SongTitleBC", 0)));
     place(target, ini, {SkinControl::Spectrum, "SpectrumLeft", "SpectrumTop"});
     resize(target, SkinControl::Spectrum,
-           QSize(ini.integer("SpectrumWidth", kDefaultSpectrumWidth),
-                 ini.integer("SpectrumHeight", kDefaultSpectrumHeight)));
+           QSize(ini.coordinate("SpectrumWidth", kDefaultSpectrumWidth),
+                 ini.coordinate("SpectrumHeight", kDefaultSpectrumHeight)));
     target.skinState().visual = ini.text("Visual", "Spectrum");
     return true;
 }

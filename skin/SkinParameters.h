@@ -9,6 +9,8 @@ namespace vornacle {
 
 // Default size of the spectrum area when the skin names none.
 inline constexpr int kDefaultSpectrumWidth = 169;
+// Places and sizes read from "Skins.ini" are kept within this many pixels.
+inline constexpr int kMaxSkinCoordinate = 4096;
 inline constexpr int kDefaultSpectrumHeight = 40;
 
 // Reads every key of section `name` of the INI file at `iniPath` in the fixed

@@ -196,6 +196,9 @@ TEST_F(Startup, UnusableSettingsValuesKeepTheirDefaults) {
          "MainTop=\x01\xff\x80z\r\nOnTop=\xc3\x28\r\nVolume=1\x00"
          "5\r\n"s,
          {11, 11, false, 100}},
+        // A place off every screen (a screen since unplugged, a hand edit)
+        // opens at the designed place; one near an int's end never overflows.
+        {"off every screen", "MainLeft=-99999\r\nMainTop=2147483647\r\n", {11, 11, false, 100}},
         // A volume beyond the slider's range stops at its end.
         {"volume out of range", "Volume=999\r\nMainLeft=-40\r\n", {-40, 11, false, 200}},
     };

@@ -105,6 +105,24 @@ private slots:
         QVERIFY(!window.skinState().spectrumVisual());
     }
 
+    // Values near an int's ends stay inside a range where no place or size
+    // overflows on its way into a rectangle.
+    void extremeValuesAreKeptInRange() {
+        SkinFixture fixture;
+        fixture.write("Skins.ini",
+                      "[evolution]\r\n"
+                      "PlayBtnLeft=2147483647\r\nPlayBtnTop=-2147483648\r\n"
+                      "SongTitleLeft=2147483647\r\nSongTitleWidth=2147483647\r\n"
+                      "SpectrumHeight=-5\r\n");
+        SkinTestWindow window;
+        QCOMPARE(loadSkin(window, "evolution", fixture.folder()), SkinLoadResult::Loaded);
+        QCOMPARE(placeOf(window, SkinControl::PlayButton),
+                 QPoint(kMaxSkinCoordinate, -kMaxSkinCoordinate));
+        QCOMPARE(window.control(SkinControl::Title)->geometry(),
+                 QRect(kMaxSkinCoordinate, 0, kMaxSkinCoordinate, 0));
+        QCOMPARE(window.control(SkinControl::Spectrum)->height(), 0);
+    }
+
     void missingIniOrSectionIsNoError_data() {
         QTest::addColumn<QByteArray>("ini");
         QTest::newRow("no Skins.ini") << QByteArray();
