@@ -181,7 +181,7 @@ private:
     quint32 channel_ = 0;
     quint32 endSync_ = 0;
     int currentTrack_ = 0;
-    int volume_ = 0;
+    int volume_ = 100;  // half of the full 200, as the volume slider starts
     int shownSeconds_ = 0;
     bool seeking_ = false;
     bool paused_ = false;

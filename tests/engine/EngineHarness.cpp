@@ -10,6 +10,7 @@ namespace enginetest {
 
 EngineHarness::EngineHarness() {
     engine.setPlaylist(&rows);
+    engine.setVolume(200);  // the full volume: what is heard is what the file holds
     display.attach(engine);
     QObject::connect(&engine, &PlaybackEngine::error, [this](const QString& message) {
         errors.push_back({message, BASS_ErrorGetCode()});
