@@ -299,7 +299,18 @@ void BitmapFontLabel::drawFrame(QPainter& painter) const {
 
 QString BitmapFontLabel::paintedText() const {
     QString s = shownText_.left(std::max(columns_, 0));
-    if (upperCase_) s = locale().toUpper(s);
+    if (upperCase_) {
+        const QString upper = locale().toUpper(s);
+        if (upper.size() == s.size()) {
+            s = upper;
+        } else {
+            // Some letter became two (ß: SS): case the characters one by one.
+            for (QChar& c : s) {
+                const QString one = locale().toUpper(QString(c));
+                if (one.size() == 1) c = one.at(0);
+            }
+        }
+    }
     if (padChar_ != QChar(u'\0') && s.size() < columns_) {
         const int missing = columns_ - static_cast<int>(s.size());
         int before = 0;

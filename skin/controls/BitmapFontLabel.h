@@ -65,7 +65,9 @@ public:
     // Padding character, also drawn for characters the font lacks; NUL: no padding.
     QChar padChar() const { return padChar_; }
     void setPadChar(QChar pad);
-    // Upper-cases with the widget's locale (QWidget::locale()).
+    // Upper-cases with the widget's locale (QWidget::locale()), one character for one:
+    // a letter without a single upper-case letter (ß) stays as it is, so that the
+    // text keeps its length and fills the same cells.
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool on);
 

@@ -1,5 +1,6 @@
 // The bitmap-font label: columns and padding, the scroll and blink sequences driven
 // tick by tick, repaints, and the pictures it paints with the title font.
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -20,6 +21,11 @@ QString titleFontPath() {
     return qEnvironmentVariable("VORNACLE_SOURCE_DIR") + QLatin1String("/data/") +
            QLatin1String(TitleFont::kFileName);
 }
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A glyph cell of a grabbed title display or of the strip.
+QImage cellAt(const QImage& image, int cell) { return rgb(image).copy(cell * 16, 0, 16, 20); }
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -84,6 +90,7 @@ private slots:
     void paintsGlyphCellsFromTheStrip();
     void litRowOfAGlyphMatchesItsDots();
     void missingCharacterIsDrawnAsPadChar();
+    void accentedLettersDifferFromTheirBaseLetters();
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
@@ -98,9 +105,15 @@ void BitmapFontLabelTest::initTestCase() {
 
 void BitmapFontLabelTest::shippedStripIsTheGeneratorsOutput() {
     QImage shipped(titleFontPath());
-    QCOMPARE(shipped.size(), QSize(99 * 16, 20));
-    QCOMPARE(shipped.convertToFormat(QImage::Format_RGB32), TitleFontStrip::render());
-    QCOMPARE(TitleFont::chars().size(), 99);
+    QCOMPARE(shipped.size(), QSize(155 * 16, 20));
+    QCOMPARE(rgb(shipped), TitleFontStrip::render());
+    QCOMPARE(TitleFont::chars().size(), 155);
+    // The first 99 cells, the font before the Latin-1 letters, are as they were.
+    const QImage original = rgb(shipped).copy(0, 0, 99 * 16, 20);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < original.height(); ++y)
+        hash.addData(QByteArrayView(original.constScanLine(y), original.width() * 4));
+    QCOMPARE(hash.result().toHex(), QByteArray("b62a2d1483e07a4b20ebd7eefd933ce1e26a4330"));
 }
 
 void BitmapFontLabelTest::titleShowsElevenColumns() {
@@ -132,6 +145,12 @@ void BitmapFontLabelTest::padsToTheColumns_data() {
         << "Volume control" << int(Qt::AlignLeft) << space << true << "VOLUME CONT";
     QTest::newRow("empty text: all padding")
         << "" << int(Qt::AlignHCenter) << space << true << "           ";
+    QTest::newRow("Latin-1 upper case, ÿ to Ÿ")
+        << QStringLiteral(u"Café ÿ") << int(Qt::AlignLeft) << space << true
+        << QStringLiteral(u"CAFÉ \u0178     ");
+    QTest::newRow("ß has no one-letter capital: kept, the text keeps its cells")
+        << QStringLiteral(u"Große Straße") << int(Qt::AlignLeft) << space << true
+        << QStringLiteral(u"GROßE STRAß");
 }
 
 void BitmapFontLabelTest::padsToTheColumns() {
@@ -298,18 +317,34 @@ void BitmapFontLabelTest::litRowOfAGlyphMatchesItsDots() {
 void BitmapFontLabelTest::missingCharacterIsDrawnAsPadChar() {
     Title title;
     title.label.setAlignment(Qt::AlignLeft);
-    title.label.setText(QStringLiteral(u"\u00FCA"));  // ü becomes Ü, which the font lacks
-    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA         "));
+    title.label.setText(QStringLiteral(u"\u6771A"));  // 東, which the strip lacks
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u6771A         "));
     const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage strip = title.label.glyphStrip().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.copy(0, 0, 16, 20), strip.copy(0, 0, 16, 20));  // the space glyph
     // Without a pad glyph either, the character takes no cell.
     title.label.setPadChar(QChar(u'\0'));
-    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA"));
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u6771A"));
     const QImage narrow = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int a_glyph = static_cast<int>(TitleFont::chars().indexOf(QLatin1Char('A')));
     // Block of two cells centred at x = (177 - 32) div 2 = 72; "A" fills the first.
     QCOMPARE(narrow.copy(72, 0, 16, 20), strip.copy(a_glyph * 16, 0, 16, 20));
+}
+
+void BitmapFontLabelTest::accentedLettersDifferFromTheirBaseLetters() {
+    const QImage strip(titleFontPath());
+    const QString chars = TitleFont::chars();
+    int accented = 0;
+    for (qsizetype glyph = 0; glyph < chars.size(); ++glyph) {
+        const QString parts = chars.at(glyph).decomposition();
+        if (parts.size() != 2) continue;  // not a letter with an accent
+        const qsizetype base = chars.indexOf(parts.at(0));
+        QVERIFY2(base >= 0, qPrintable(parts));
+        QVERIFY2(cellAt(strip, int(glyph)) != cellAt(strip, int(base)),
+                 qPrintable(QString(chars.at(glyph))));
+        ++accented;
+    }
+    QCOMPARE(accented, 54);  // every accented letter of Latin-1, and Ÿ
 }
 
 void BitmapFontLabelTest::colourComesFromTheStripsTopLeftPixel() {
