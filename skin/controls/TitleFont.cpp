@@ -29,6 +29,7 @@ bool apply(BitmapFontLabel& label, const QString& strip_path) {
     label.setGlyphChars(glyphs);
     label.setGlyphWidth(kCharWidth);
     label.setGlyphStrip(strip);
+    label.setDotGrid(kDotGrid);
     return true;
 }
 

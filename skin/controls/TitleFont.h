@@ -26,9 +26,9 @@ inline constexpr const char* kFileName = "fonts/titlefont.png";
 // letters U+00C0..U+00FF in code order (with × and ÷) and Ÿ, the upper case of ÿ.
 QString chars();
 
-// Loads the strip from the file and gives it to the label with its glyph characters
-// and glyph width; returns false (label unchanged) when the file is missing or no
-// PNG of the expected size.
+// Loads the strip from the file and gives it to the label with its glyph characters,
+// glyph width and dot grid; returns false (label unchanged) when the file is missing
+// or no PNG of the expected size.
 bool apply(BitmapFontLabel& label, const QString& strip_path);
 
 }  // namespace TitleFont

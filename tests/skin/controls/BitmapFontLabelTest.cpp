@@ -27,6 +27,13 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // A glyph cell of a grabbed title display or of the strip.
 QImage cellAt(const QImage& image, int cell) { return rgb(image).copy(cell * 16, 0, 16, 20); }
 
+bool anyDotLit(const QImage& cell) {
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (qGray(cell.pixel(x, y)) > 120) return true;
+    return false;
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -90,7 +97,11 @@ private slots:
     void paintsGlyphCellsFromTheStrip();
     void litRowOfAGlyphMatchesItsDots();
     void missingCharacterIsDrawnAsPadChar();
+    void everyCharacterLightsItsCell_data();
+    void everyCharacterLightsItsCell();
+    void asciiTitleRendersAsBefore();
     void accentedLettersDifferFromTheirBaseLetters();
+    void fallbackCellsUseTheStripsDots();
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
@@ -314,8 +325,11 @@ void BitmapFontLabelTest::litRowOfAGlyphMatchesItsDots() {
     for (int x = 16; x < 32; ++x) QVERIFY(!lit(x, 9));
 }
 
+// Without a dot grid the strip is a plain picture font: nothing to draw a missing
+// character with but the pad glyph.
 void BitmapFontLabelTest::missingCharacterIsDrawnAsPadChar() {
     Title title;
+    title.label.setDotGrid({});
     title.label.setAlignment(Qt::AlignLeft);
     title.label.setText(QStringLiteral(u"\u6771A"));  // 東, which the strip lacks
     QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u6771A         "));
@@ -329,6 +343,45 @@ void BitmapFontLabelTest::missingCharacterIsDrawnAsPadChar() {
     const int a_glyph = static_cast<int>(TitleFont::chars().indexOf(QLatin1Char('A')));
     // Block of two cells centred at x = (177 - 32) div 2 = 72; "A" fills the first.
     QCOMPARE(narrow.copy(72, 0, 16, 20), strip.copy(a_glyph * 16, 0, 16, 20));
+}
+
+void BitmapFontLabelTest::everyCharacterLightsItsCell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1") << QStringLiteral(u"Café Ünïcödé");
+    QTest::newRow("Cyrillic") << QStringLiteral(u"Привет");
+    QTest::newRow("CJK") << QStringLiteral(u"東京");
+    QTest::newRow("symbols") << QStringLiteral(u"☂ ♫ — €");
+    QTest::newRow("outside the BMP, unassigned, private use")
+        << QStringLiteral(u"\U0001D11E \u0378 \uE000");
+    QTest::newRow("ASCII") << QStringLiteral("Vornacle 1:2");
+}
+
+void BitmapFontLabelTest::everyCharacterLightsItsCell() {
+    QFETCH(QString, text);
+    Title title;
+    title.label.setAlignment(Qt::AlignLeft);
+    title.label.setText(text);
+    const QImage shot = title.label.grab().toImage();
+    const QString painted = title.label.paintedText();
+    int cell = 0;
+    for (qsizetype i = 0; i < painted.size(); ++i, ++cell) {
+        const QChar c = painted.at(i);
+        if (c.isHighSurrogate()) ++i;  // one cell for the pair
+        QVERIFY2(anyDotLit(cellAt(shot, cell)) != c.isSpace(),
+                 qPrintable(QStringLiteral("cell %1 (%2)").arg(cell).arg(c)));
+    }
+}
+
+// The old 99-cell strip and its characters, without a dot grid, paint an ASCII
+// title exactly as the whole font does.
+void BitmapFontLabelTest::asciiTitleRendersAsBefore() {
+    Title title;
+    title.label.setText("Vornacle 1:2 [~]");
+    const QImage now = rgb(title.label.grab().toImage());
+    title.label.setGlyphStrip(title.label.glyphStrip().copy(0, 0, 99 * 16, 20));
+    title.label.setGlyphChars(TitleFont::chars().left(99));
+    title.label.setDotGrid({});
+    QCOMPARE(rgb(title.label.grab().toImage()), now);
 }
 
 void BitmapFontLabelTest::accentedLettersDifferFromTheirBaseLetters() {
@@ -345,6 +398,35 @@ void BitmapFontLabelTest::accentedLettersDifferFromTheirBaseLetters() {
         ++accented;
     }
     QCOMPARE(accented, 54);  // every accented letter of Latin-1, and Ÿ
+}
+
+// A character the strip lacks is drawn from the strip's own pictures: its blank
+// (space) cell with the strip's lit dot at some dot positions, nothing else.
+void BitmapFontLabelTest::fallbackCellsUseTheStripsDots() {
+    Title title;
+    title.label.setAlignment(Qt::AlignLeft);
+    title.label.setText(QStringLiteral(u"\u6771\u2602"));  // 東 ☂
+    const QImage shot = title.label.grab().toImage();
+    const QImage strip = title.label.glyphStrip();
+    const QImage blank = cellAt(strip, 0);
+    const QImage lit_dot = cellAt(strip, static_cast<int>(TitleFont::chars().indexOf(u'H')))
+                               .copy(1, 0, 2, 2);  // H's top-left dot
+    const auto grid = TitleFont::kDotGrid;
+    for (int cell = 0; cell < 2; ++cell) {
+        QImage expected = blank;
+        const QImage drawn = cellAt(shot, cell);
+        for (int row = 0; row < grid.rows; ++row)
+            for (int column = 0; column < grid.columns; ++column) {
+                const QRect dot(grid.left + column * grid.pitch, grid.top + row * grid.pitch,
+                                grid.dotSize, grid.dotSize);
+                if (drawn.copy(dot) == lit_dot)
+                    for (int y = 0; y < dot.height(); ++y)
+                        for (int x = 0; x < dot.width(); ++x)
+                            expected.setPixel(dot.left() + x, dot.top() + y, lit_dot.pixel(x, y));
+            }
+        QCOMPARE(drawn, expected);
+        QVERIFY(drawn != blank);
+    }
 }
 
 void BitmapFontLabelTest::colourComesFromTheStripsTopLeftPixel() {
