@@ -1,5 +1,6 @@
 // The title display's cost per frame: painting the title display (176 x 22, 11 glyphs of the
-// title font) and the scroll tick with and without a change of the visible text.
+// title font) and the scroll tick with and without a change of the visible text, also for
+// a title of characters the strip lacks (drawn once from a scalable font, then cached).
 //   build/bench/bench_controls [PROGRAM_FOLDER]
 // PROGRAM_FOLDER holds fonts/titlefont.png (default: the folder above the binary).
 #include <benchmark/benchmark.h>
@@ -99,6 +100,13 @@ void BM_ScrollTickScrollingText(benchmark::State& state) {
     runScrollTicks(state, QStringLiteral("Artist - Some Title 3:45 "));
 }
 BENCHMARK(BM_ScrollTickScrollingText)->Unit(benchmark::kMicrosecond);
+
+// A title the strip lacks most of: every tick moves the text one character, and the
+// cells for its characters come from the cache.
+void BM_ScrollTickFallbackText(benchmark::State& state) {
+    runScrollTicks(state, QStringLiteral(u"Привет 東京 ☂ ♫ — Café Ünïcödé "));
+}
+BENCHMARK(BM_ScrollTickFallbackText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

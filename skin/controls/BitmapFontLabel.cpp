@@ -67,6 +67,7 @@ void BitmapFontLabel::setGlyphStrip(const QImage& strip) {
         color_ = QColor::fromRgb(glyphStrip_.pixel(0, 0));
         glyphPixmap_ = QPixmap::fromImage(glyphStrip_);
     }
+    resetLedGlyphs();
     update();
 }
 
@@ -79,8 +80,20 @@ void BitmapFontLabel::setGlyphChars(const QString& chars) {
 void BitmapFontLabel::setGlyphWidth(int width) {
     if (width < 1 || width == glyphWidth_) return;
     glyphWidth_ = width;
+    resetLedGlyphs();
     invalidateColumns();
     update();
+}
+
+void BitmapFontLabel::setDotGrid(const LedDotGrid& grid) {
+    if (grid == dotGrid_) return;
+    dotGrid_ = grid;
+    resetLedGlyphs();
+    update();
+}
+
+void BitmapFontLabel::resetLedGlyphs() {
+    ledGlyphs_.setStrip(dotGrid_.isNull() ? QImage() : glyphStrip_, glyphWidth_, dotGrid_);
 }
 
 void BitmapFontLabel::setPadChar(QChar pad) {
@@ -299,7 +312,18 @@ void BitmapFontLabel::drawFrame(QPainter& painter) const {
 
 QString BitmapFontLabel::paintedText() const {
     QString s = shownText_.left(std::max(columns_, 0));
-    if (upperCase_) s = locale().toUpper(s);
+    if (upperCase_) {
+        const QString upper = locale().toUpper(s);
+        if (upper.size() == s.size()) {
+            s = upper;
+        } else {
+            // Some letter became two (ß: SS): case the characters one by one.
+            for (QChar& c : s) {
+                const QString one = locale().toUpper(QString(c));
+                if (one.size() == 1) c = one.at(0);
+            }
+        }
+    }
     if (padChar_ != QChar(u'\0') && s.size() < columns_) {
         const int missing = columns_ - static_cast<int>(s.size());
         int before = 0;
@@ -349,8 +373,18 @@ void BitmapFontLabel::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qsizetype pad_index = glyphChars_.indexOf(padChar_);
     int x = block_left;
-    for (QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
         qsizetype index = glyphChars_.indexOf(c);
+        if (index < 0 && !c.isSpace() && !ledGlyphs_.isEmpty()) {
+            char32_t code = c.unicode();
+            // A character beyond the BMP takes one cell for its surrogate pair.
+            if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, s.at(++i));
+            painter.drawPixmap(x, block_top, ledGlyphs_.cell(code));
+            x += glyphWidth_;
+            continue;
+        }
         if (index < 0) index = pad_index;
         if (index < 0) continue;  // neither glyph nor pad glyph: no cell
         painter.drawPixmap(x, block_top, glyphPixmap_, static_cast<int>(index) * glyphWidth_, 0,

@@ -9,18 +9,21 @@
 #include <memory>
 
 #include "skin/controls/ControlTimer.h"
+#include "skin/controls/LedDotGrid.h"
+#include "skin/controls/LedGlyphCache.h"
 
 namespace vornacle {
 
 // A text display drawn with a font of pictures: the glyph strip holds one cell of
-// glyphWidth pixels per character of glyphChars, in the same order. The label
-// shows as many characters as fit, padded with padChar by its alignment, and can
-// scroll the text like a marquee (scrolling) or make it blink (blinking) on one
-// timer that runs only while either is on. Glyph cells are copied unchanged, one
-// block per glyph, and the timer repaints only when the visible text changes.
-// While the label is hidden (its window hidden, e.g. to the tray) the timer counts
-// as running but wakes nobody; shown again, the label catches up the ticks it
-// missed.
+// glyphWidth pixels per character of glyphChars, in the same order. A strip of LED
+// dots can say where its dots sit (dotGrid): characters it lacks are then drawn in
+// the same dots from a scalable font (LedGlyphCache). The label shows as many
+// characters as fit, padded with padChar by its alignment, and can scroll the text
+// like a marquee (scrolling) or make it blink (blinking) on one timer that runs only
+// while either is on. Glyph cells are copied unchanged, one block per glyph, and the
+// timer repaints only when the visible text changes. While the label is hidden (its
+// window hidden, e.g. to the tray) the timer counts as running but wakes nobody;
+// shown again, the label catches up the ticks it missed.
 class BitmapFontLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QImage glyphStrip READ glyphStrip WRITE setGlyphStrip)
@@ -62,10 +65,17 @@ public:
     // Values below 1 are ignored.
     int glyphWidth() const { return glyphWidth_; }
     void setGlyphWidth(int width);
-    // Padding character, also drawn for characters the font lacks; NUL: no padding.
+    // Padding character, also drawn for characters the font lacks when it has no dot
+    // grid; NUL: no padding.
     QChar padChar() const { return padChar_; }
     void setPadChar(QChar pad);
-    // Upper-cases with the widget's locale (QWidget::locale()).
+    // Where the strip's dots sit; a null grid (the default): the strip is a picture
+    // font, and a character it lacks shows as padChar.
+    const LedDotGrid& dotGrid() const { return dotGrid_; }
+    void setDotGrid(const LedDotGrid& grid);
+    // Upper-cases with the widget's locale (QWidget::locale()), one character for one:
+    // a letter without a single upper-case letter (ß) stays as it is, so that the
+    // text keeps its length and fills the same cells.
     bool upperCase() const { return upperCase_; }
     void setUpperCase(bool on);
 
@@ -142,11 +152,14 @@ private:
     QRect displayArea() const;
     int columnsForWidth(int width) const;
     void drawFrame(QPainter& painter) const;
+    void resetLedGlyphs();
 
     QImage glyphStrip_;
     QPixmap glyphPixmap_;  // the strip ready for block copies
     QString glyphChars_;
     int glyphWidth_ = kDefaultGlyphWidth;
+    LedDotGrid dotGrid_;
+    LedGlyphCache ledGlyphs_;  // cells for the characters the strip lacks
     QChar padChar_ = QLatin1Char(' ');
     bool upperCase_ = true;
     QString text_;

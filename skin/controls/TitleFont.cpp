@@ -14,6 +14,10 @@ QString chars() {
     result += QChar(char16_t{0x00FF});  // ÿ
     for (char16_t code = 97; code <= 122; ++code) result += QChar(code);
     result += QStringLiteral(u"\u00E4\u00E5\u00F6\u00FC\u00FB");  // ä å ö ü û
+    // Appended after the original cells so that those keep their places.
+    for (char16_t code = 0x00C0; code <= 0x00FF; ++code)
+        if (!result.contains(QChar(code))) result += QChar(code);
+    result += QChar(char16_t{0x0178});  // Ÿ
     return result;
 }
 
@@ -25,6 +29,7 @@ bool apply(BitmapFontLabel& label, const QString& strip_path) {
     label.setGlyphChars(glyphs);
     label.setGlyphWidth(kCharWidth);
     label.setGlyphStrip(strip);
+    label.setDotGrid(kDotGrid);
     return true;
 }
 

@@ -14,13 +14,13 @@ constexpr QRgb kLitShade = 0xff3fb2d8;
 // An unlit dot, barely above black.
 constexpr QRgb kUnlit = 0xff0c1c24;
 
-constexpr int kDotPitch = 3;
-constexpr int kLeftMargin = 1;  // keeps column 0 (and the strip's top-left) background
+constexpr vornacle::LedDotGrid kGrid = vornacle::TitleFont::kDotGrid;
+static_assert(kGrid.dotSize == 2, "a lit dot is drawn as 2 x 2 pixels");
 
 void drawDot(QImage& strip, int left, int top, bool lit) {
     if (!lit) {
-        for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx) strip.setPixel(left + dx, top + dy, kUnlit);
+        for (int dy = 0; dy < kGrid.dotSize; ++dy)
+            for (int dx = 0; dx < kGrid.dotSize; ++dx) strip.setPixel(left + dx, top + dy, kUnlit);
         return;
     }
     strip.setPixel(left, top, kLitHighlight);
@@ -40,8 +40,8 @@ QImage render() {
         const int cell_left = glyph * vornacle::TitleFont::kCharWidth;
         for (int row = 0; row < TitleFontGlyphs::kRows; ++row)
             for (int column = 0; column < TitleFontGlyphs::kColumns; ++column)
-                drawDot(strip, cell_left + kLeftMargin + column * kDotPitch, row * kDotPitch,
-                        patterns[glyph][row][column] == '#');
+                drawDot(strip, cell_left + kGrid.left + column * kGrid.pitch,
+                        kGrid.top + row * kGrid.pitch, patterns[glyph][row][column] == '#');
     }
     return strip;
 }

@@ -1,5 +1,6 @@
 // The bitmap-font label: columns and padding, the scroll and blink sequences driven
 // tick by tick, repaints, and the pictures it paints with the title font.
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -19,6 +20,18 @@ namespace {
 QString titleFontPath() {
     return qEnvironmentVariable("VORNACLE_SOURCE_DIR") + QLatin1String("/data/") +
            QLatin1String(TitleFont::kFileName);
+}
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A glyph cell of a grabbed title display or of the strip.
+QImage cellAt(const QImage& image, int cell) { return rgb(image).copy(cell * 16, 0, 16, 20); }
+
+bool anyDotLit(const QImage& cell) {
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (qGray(cell.pixel(x, y)) > 120) return true;
+    return false;
 }
 
 // Counts the paint events a widget receives.
@@ -84,6 +97,11 @@ private slots:
     void paintsGlyphCellsFromTheStrip();
     void litRowOfAGlyphMatchesItsDots();
     void missingCharacterIsDrawnAsPadChar();
+    void everyCharacterLightsItsCell_data();
+    void everyCharacterLightsItsCell();
+    void asciiTitleRendersAsBefore();
+    void accentedLettersDifferFromTheirBaseLetters();
+    void fallbackCellsUseTheStripsDots();
     void colourComesFromTheStripsTopLeftPixel();
     void frameNarrowsTheDisplay();
     void resizingWhileHiddenRecutsAStillText();
@@ -98,9 +116,15 @@ void BitmapFontLabelTest::initTestCase() {
 
 void BitmapFontLabelTest::shippedStripIsTheGeneratorsOutput() {
     QImage shipped(titleFontPath());
-    QCOMPARE(shipped.size(), QSize(99 * 16, 20));
-    QCOMPARE(shipped.convertToFormat(QImage::Format_RGB32), TitleFontStrip::render());
-    QCOMPARE(TitleFont::chars().size(), 99);
+    QCOMPARE(shipped.size(), QSize(155 * 16, 20));
+    QCOMPARE(rgb(shipped), TitleFontStrip::render());
+    QCOMPARE(TitleFont::chars().size(), 155);
+    // The first 99 cells, the font before the Latin-1 letters, are as they were.
+    const QImage original = rgb(shipped).copy(0, 0, 99 * 16, 20);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < original.height(); ++y)
+        hash.addData(QByteArrayView(original.constScanLine(y), original.width() * 4));
+    QCOMPARE(hash.result().toHex(), QByteArray("b62a2d1483e07a4b20ebd7eefd933ce1e26a4330"));
 }
 
 void BitmapFontLabelTest::titleShowsElevenColumns() {
@@ -132,6 +156,12 @@ void BitmapFontLabelTest::padsToTheColumns_data() {
         << "Volume control" << int(Qt::AlignLeft) << space << true << "VOLUME CONT";
     QTest::newRow("empty text: all padding")
         << "" << int(Qt::AlignHCenter) << space << true << "           ";
+    QTest::newRow("Latin-1 upper case, ÿ to Ÿ")
+        << QStringLiteral(u"Café ÿ") << int(Qt::AlignLeft) << space << true
+        << QStringLiteral(u"CAFÉ \u0178     ");
+    QTest::newRow("ß has no one-letter capital: kept, the text keeps its cells")
+        << QStringLiteral(u"Große Straße") << int(Qt::AlignLeft) << space << true
+        << QStringLiteral(u"GROßE STRAß");
 }
 
 void BitmapFontLabelTest::padsToTheColumns() {
@@ -295,21 +325,108 @@ void BitmapFontLabelTest::litRowOfAGlyphMatchesItsDots() {
     for (int x = 16; x < 32; ++x) QVERIFY(!lit(x, 9));
 }
 
+// Without a dot grid the strip is a plain picture font: nothing to draw a missing
+// character with but the pad glyph.
 void BitmapFontLabelTest::missingCharacterIsDrawnAsPadChar() {
     Title title;
+    title.label.setDotGrid({});
     title.label.setAlignment(Qt::AlignLeft);
-    title.label.setText(QStringLiteral(u"\u00FCA"));  // ü becomes Ü, which the font lacks
-    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA         "));
+    title.label.setText(QStringLiteral(u"\u6771A"));  // 東, which the strip lacks
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u6771A         "));
     const QImage shot = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage strip = title.label.glyphStrip().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.copy(0, 0, 16, 20), strip.copy(0, 0, 16, 20));  // the space glyph
     // Without a pad glyph either, the character takes no cell.
     title.label.setPadChar(QChar(u'\0'));
-    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u00DCA"));
+    QCOMPARE(title.label.paintedText(), QStringLiteral(u"\u6771A"));
     const QImage narrow = title.label.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int a_glyph = static_cast<int>(TitleFont::chars().indexOf(QLatin1Char('A')));
     // Block of two cells centred at x = (177 - 32) div 2 = 72; "A" fills the first.
     QCOMPARE(narrow.copy(72, 0, 16, 20), strip.copy(a_glyph * 16, 0, 16, 20));
+}
+
+void BitmapFontLabelTest::everyCharacterLightsItsCell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1") << QStringLiteral(u"Café Ünïcödé");
+    QTest::newRow("Cyrillic") << QStringLiteral(u"Привет");
+    QTest::newRow("CJK") << QStringLiteral(u"東京");
+    QTest::newRow("symbols") << QStringLiteral(u"☂ ♫ — €");
+    QTest::newRow("outside the BMP, unassigned, private use")
+        << QStringLiteral(u"\U0001D11E \u0378 \uE000");
+    QTest::newRow("ASCII") << QStringLiteral("Vornacle 1:2");
+}
+
+void BitmapFontLabelTest::everyCharacterLightsItsCell() {
+    QFETCH(QString, text);
+    Title title;
+    title.label.setAlignment(Qt::AlignLeft);
+    title.label.setText(text);
+    const QImage shot = title.label.grab().toImage();
+    const QString painted = title.label.paintedText();
+    int cell = 0;
+    for (qsizetype i = 0; i < painted.size(); ++i, ++cell) {
+        const QChar c = painted.at(i);
+        if (c.isHighSurrogate()) ++i;  // one cell for the pair
+        QVERIFY2(anyDotLit(cellAt(shot, cell)) != c.isSpace(),
+                 qPrintable(QStringLiteral("cell %1 (%2)").arg(cell).arg(c)));
+    }
+}
+
+// The old 99-cell strip and its characters, without a dot grid, paint an ASCII
+// title exactly as the whole font does.
+void BitmapFontLabelTest::asciiTitleRendersAsBefore() {
+    Title title;
+    title.label.setText("Vornacle 1:2 [~]");
+    const QImage now = rgb(title.label.grab().toImage());
+    title.label.setGlyphStrip(title.label.glyphStrip().copy(0, 0, 99 * 16, 20));
+    title.label.setGlyphChars(TitleFont::chars().left(99));
+    title.label.setDotGrid({});
+    QCOMPARE(rgb(title.label.grab().toImage()), now);
+}
+
+void BitmapFontLabelTest::accentedLettersDifferFromTheirBaseLetters() {
+    const QImage strip(titleFontPath());
+    const QString chars = TitleFont::chars();
+    int accented = 0;
+    for (qsizetype glyph = 0; glyph < chars.size(); ++glyph) {
+        const QString parts = chars.at(glyph).decomposition();
+        if (parts.size() != 2) continue;  // not a letter with an accent
+        const qsizetype base = chars.indexOf(parts.at(0));
+        QVERIFY2(base >= 0, qPrintable(parts));
+        QVERIFY2(cellAt(strip, int(glyph)) != cellAt(strip, int(base)),
+                 qPrintable(QString(chars.at(glyph))));
+        ++accented;
+    }
+    QCOMPARE(accented, 54);  // every accented letter of Latin-1, and Ÿ
+}
+
+// A character the strip lacks is drawn from the strip's own pictures: its blank
+// (space) cell with the strip's lit dot at some dot positions, nothing else.
+void BitmapFontLabelTest::fallbackCellsUseTheStripsDots() {
+    Title title;
+    title.label.setAlignment(Qt::AlignLeft);
+    title.label.setText(QStringLiteral(u"\u6771\u2602"));  // 東 ☂
+    const QImage shot = title.label.grab().toImage();
+    const QImage strip = title.label.glyphStrip();
+    const QImage blank = cellAt(strip, 0);
+    const QImage lit_dot = cellAt(strip, static_cast<int>(TitleFont::chars().indexOf(u'H')))
+                               .copy(1, 0, 2, 2);  // H's top-left dot
+    const auto grid = TitleFont::kDotGrid;
+    for (int cell = 0; cell < 2; ++cell) {
+        QImage expected = blank;
+        const QImage drawn = cellAt(shot, cell);
+        for (int row = 0; row < grid.rows; ++row)
+            for (int column = 0; column < grid.columns; ++column) {
+                const QRect dot(grid.left + column * grid.pitch, grid.top + row * grid.pitch,
+                                grid.dotSize, grid.dotSize);
+                if (drawn.copy(dot) == lit_dot)
+                    for (int y = 0; y < dot.height(); ++y)
+                        for (int x = 0; x < dot.width(); ++x)
+                            expected.setPixel(dot.left() + x, dot.top() + y, lit_dot.pixel(x, y));
+            }
+        QCOMPARE(drawn, expected);
+        QVERIFY(drawn != blank);
+    }
 }
 
 void BitmapFontLabelTest::colourComesFromTheStripsTopLeftPixel() {
