@@ -354,6 +354,17 @@ TEST_F(MainWindowTest, EachMenuCommandOpensItsOwnWindowOrNothing) {
     }
 }
 
+// Without a browser to start, a web page command says so instead of doing nothing.
+TEST_F(MainWindowTest, AWebPageThatCannotOpenSaysSo) {
+    Program program{QString()};
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(sandbox_.scratch("no-programs")));
+    menuAction(program, MenuCommand::WebSite)->trigger();
+    qputenv("PATH", path);
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_TRUE(dialogs_.messages()[0].text.startsWith("Can't open the web page"));
+}
+
 TEST_F(MainWindowTest, PlaylistCaptionFollowsAClickedRow) {
     Program program{QString()};
     PlaylistWindow& playlist = program.playlistWindow();
