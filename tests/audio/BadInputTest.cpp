@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { BASS_Free(); }
 
-    ScratchDir dir;
+    TempFolder dir;
     std::vector<unsigned char> wavBytes_, mp3Bytes_, oggBytes_;
 };
 

@@ -34,7 +34,7 @@ protected:
         return all;
     }
 
-    ScratchDir dir;
+    TempFolder dir;
 };
 
 struct WavCase {

@@ -47,7 +47,7 @@ protected:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - initTime).count();
     }
 
-    ScratchDir dir;
+    TempFolder dir;
     std::string capturePath;
     std::chrono::steady_clock::time_point initTime;
 };

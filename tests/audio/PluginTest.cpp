@@ -35,7 +35,7 @@ protected:
         BASS_Free();
         BASS_PluginFree(0);
     }
-    ScratchDir dir;
+    TempFolder dir;
 };
 
 TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly) {
@@ -143,7 +143,7 @@ TEST(DeviceTest, UnreachableSoundServerFailsWithDriverError) {
 }
 
 TEST(DeviceTest, CaptureFileIsCompleteAfterFree) {
-    ScratchDir dir;
+    TempFolder dir;
     const std::string path = dir.file("out.wav");
     setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + path).c_str(), 1);
     const auto before = std::chrono::steady_clock::now();
