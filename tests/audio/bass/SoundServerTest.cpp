@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
-#include "tests/audio/SoundServer.h"
+#include "tests/audio/bass/AudioFixtures.h"
+#include "tests/audio/bass/SoundServer.h"
 
 using namespace vornacle::test;
 using namespace std::chrono_literals;

@@ -1,4 +1,4 @@
-#include "tests/engine/SoundFiles.h"
+#include "tests/audio/SoundFiles.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 #include <algorithm>
 #include <cmath>
