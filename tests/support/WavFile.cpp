@@ -31,23 +31,22 @@ int bitsOf(WavEncoding e) {
             return 32;
     }
 }
-
-}  // namespace
-
-std::size_t wavFrames(const WavSpec& wave) {
+std::size_t framesOf(const WavFile& wave) {
     return wave.frames ? *wave.frames : static_cast<std::size_t>(wave.seconds * wave.rate);
 }
 
-double wavSample(const WavSpec& wave, std::size_t frame, int channel) {
+}  // namespace
+
+double wavSample(const WavFile& wave, std::size_t frame, int channel) {
     if (wave.sample) return wave.sample(frame, channel);
     const double v =
         wave.amplitude * std::sin(2 * std::numbers::pi * wave.frequency * frame / wave.rate);
     return wave.rightInverted && channel == 1 ? -v : v;
 }
 
-std::vector<unsigned char> wavBytes(const WavSpec& wave) {
+std::vector<unsigned char> wavBytes(const WavFile& wave) {
     const int bits = bitsOf(wave.encoding);
-    const std::size_t frames = wavFrames(wave);
+    const std::size_t frames = framesOf(wave);
     const uint32_t blockAlign = static_cast<uint32_t>(wave.channels * bits / 8);
     std::vector<unsigned char> data;
     data.reserve(frames * blockAlign);
@@ -114,7 +113,7 @@ std::vector<unsigned char> wavBytes(const WavSpec& wave) {
     return out;
 }
 
-void writeWav(const std::string& path, const WavSpec& wave) { writeBytes(path, wavBytes(wave)); }
+void writeWav(const std::string& path, const WavFile& wave) { writeBytes(path, wavBytes(wave)); }
 
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::ofstream f(path, std::ios::binary);

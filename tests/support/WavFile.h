@@ -13,7 +13,8 @@ namespace vornacle::test {
 
 enum class WavEncoding { U8, S16, S24, S32, F32 };
 
-struct WavSpec {
+// What a WAV file written by code holds, and how its chunks are laid out.
+struct WavFile {
     int rate = 44100;
     int channels = 2;
     WavEncoding encoding = WavEncoding::S16;
@@ -31,12 +32,10 @@ struct WavSpec {
     std::function<double(std::size_t frame, int channel)> sample = nullptr;
 };
 
-// The length of the file in frames.
-std::size_t wavFrames(const WavSpec& wave);
 // The value the file holds in frame, channel before it is encoded.
-double wavSample(const WavSpec& wave, std::size_t frame, int channel);
-std::vector<unsigned char> wavBytes(const WavSpec& wave);
-void writeWav(const std::string& path, const WavSpec& wave);
+double wavSample(const WavFile& wave, std::size_t frame, int channel);
+std::vector<unsigned char> wavBytes(const WavFile& wave);
+void writeWav(const std::string& path, const WavFile& wave);
 
 // Writes bytes to path, replacing the file; throws when it cannot.
 void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);

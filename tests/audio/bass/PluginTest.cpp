@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly) {
     const std::string wav = dir.file("source.wav");
-    const WavSpec wave{48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
+    const WavFile wave{48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
     writeWav(wav, wave);
     const std::string flac = dir.file("source.flac");
     ASSERT_TRUE(encodeFlac(wav, flac));

@@ -237,7 +237,7 @@ TEST_F(SoundServerTest, VolumeAndPanAsHeard) {
         {"pan hard left", 200, -100, 0, kSilent},
         {"pan half right", 200, 50, -6.02, 0},
     };
-    WavSpec tone;  // 1 kHz, amplitude 0.5, 16-bit stereo
+    WavFile tone;  // 1 kHz, amplitude 0.5, 16-bit stereo
     tone.seconds = 0.5;
     const std::string path = dir.file("tone.wav");
     writeWav(path, tone);
