@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/engine/EngineHarness.h"
-#include "tests/engine/SoundFiles.h"
+#include "tests/audio/EngineHarness.h"
+#include "tests/audio/SoundFiles.h"
 
 using namespace enginetest;
 using Clock = std::chrono::steady_clock;

@@ -9,14 +9,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/Encoders.h"
+#include "tests/support/WavFile.h"
+
 namespace vornacle::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Run(const std::string& command) {
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
 
 std::string makePlaylist(const std::string& name, bool create_files) {
     const std::string folder = dataFolder() + "/" + name;
@@ -60,9 +59,11 @@ Mp3Set fiveMinuteMp3s(int count, int distinct_files) {
     const std::string source = dataFolder() + "/five-minutes.mp3";
     if (!fs::exists(source)) {
         const std::string wav = dataFolder() + "/five-minutes.wav";
-        Run("sox -n -r 44100 -c 2 '" + wav + "' synth 300 sine 440 vol 0.3");
-        Run("lame --quiet -b 128 --tt 'Five Minutes' --ta 'Vornacle Bench' --add-id3v2 '" + wav +
-            "' '" + source + ".part'");
+        test::writeWav(
+            wav, {.seconds = 300, .frequency = 440, .amplitude = 0.3, .rightInverted = false});
+        const std::string options = "-b 128 --tt 'Five Minutes' --ta 'Vornacle Bench' --add-id3v2";
+        if (!test::encodeMp3(wav, source + ".part", options))
+            throw std::runtime_error("lame failed on " + wav);
         fs::rename(source + ".part", source);
         fs::remove(wav);
     }

@@ -9,7 +9,7 @@ namespace vornacle::test {
 std::string writeMixedDefaultPlaylist(const PlayerSandbox& sandbox) {
     writeToneWav(sandbox.file("two.wav"), 2.0);
     writeToneWav(sandbox.file("three.wav"), 3.0);
-    if (!encodeMp3(sandbox.file("three.wav"), sandbox.file("three.mp3")))
+    if (!encodeMp3(sandbox.file("three.wav"), sandbox.file("three.mp3"), "-b 64"))
         throw std::runtime_error("lame could not encode the MP3 fixture");
     sandbox.write("playlist.m3u", "#EXTM3U\n#EXTINF:9,Two, with a comma\n" +
                                       sandbox.file("two.wav") +

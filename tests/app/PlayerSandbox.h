@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle::test {
 

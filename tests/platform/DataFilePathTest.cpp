@@ -7,7 +7,7 @@
 #include "platform/DataFilePath.h"
 #include "platform/ProgramFolder.h"
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle {
 namespace {

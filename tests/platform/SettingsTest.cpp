@@ -5,7 +5,7 @@
 
 #include "platform/Settings.h"
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -9,7 +9,7 @@
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -13,8 +13,8 @@
 #include "playlist/SavePlaylistFile.h"
 #include "tests/platform/OrdinaryUser.h"
 #include "tests/platform/QStringPrinter.h"
-#include "tests/platform/TempFolder.h"
 #include "tests/playlist/AudioFixtures.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(SaveMeasuredPlaylist, WritesMeasuredLocalEntriesAndLeavesOutTheRest) {
 
 TEST_F(SaveMeasuredPlaylist, Mp3LengthComesFromTheDecoder) {
     test::writeToneWav(folder_.file("tone.wav"), 3.0, 44100);
-    if (!test::encodeMp3(folder_.file("tone.wav"), folder_.file("tone.mp3"))) {
+    if (!test::encodeMp3(folder_.file("tone.wav"), folder_.file("tone.mp3"), "-b 64")) {
         GTEST_SKIP() << "lame is not installed";
     }
     ASSERT_TRUE(savePlaylistFile(Path("out.m3u"), {{"Tone", Path("tone.mp3"), -1, -1}}));

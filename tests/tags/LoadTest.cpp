@@ -29,10 +29,10 @@ struct LoadCase {
 class LoadTable : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadTable, GivesTheResultCodeFramesAndPadding) {
-    TempDir dir;
-    WriteFile(dir.File("t.mp3"), Concat({GetParam().file, AudioData(100)}));
+    TempFolder dir;
+    WriteFile(dir.file("t.mp3"), Concat({GetParam().file, AudioData(100)}));
     Tag tag;
-    EXPECT_EQ(tag.load(dir.File("t.mp3")), GetParam().result);
+    EXPECT_EQ(tag.load(dir.file("t.mp3")), GetParam().result);
     EXPECT_EQ(tag.frames().size(), GetParam().frames);
     EXPECT_EQ(tag.paddingSize(), GetParam().padding);
     EXPECT_TRUE(tag.isComplete());
@@ -97,24 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(Load, MissingFileOffsetBeyondTheEndAndShortFile) {
-    TempDir dir;
+    TempFolder dir;
     Tag tag;
-    EXPECT_EQ(tag.load(dir.File("missing.mp3")), result::kOpenError);
-    WriteFile(dir.File("short.mp3"), TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})));
-    EXPECT_EQ(tag.load(dir.File("short.mp3"), 5000), result::kOffsetBeyondEnd);
+    EXPECT_EQ(tag.load(dir.file("missing.mp3")), result::kOpenError);
+    WriteFile(dir.file("short.mp3"), TagBytes(3, 0, Concat({kTitleV3, Zeros(100)})));
+    EXPECT_EQ(tag.load(dir.file("short.mp3"), 5000), result::kOffsetBeyondEnd);
     const Bytes whole = TagBytes(3, 0, Concat({kTitleV3, Zeros(100)}));
-    WriteFile(dir.File("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
-    EXPECT_EQ(tag.load(dir.File("cut.mp3")), result::kFileTooShort);
+    WriteFile(dir.file("cut.mp3"), Bytes(whole.begin(), whole.end() - 50));
+    EXPECT_EQ(tag.load(dir.file("cut.mp3")), result::kFileTooShort);
     tag.setAcceptRevisions(false);
-    WriteFile(dir.File("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
-    EXPECT_EQ(tag.load(dir.File("rev.mp3")), result::kUnsupportedVersion);
+    WriteFile(dir.file("rev.mp3"), TagBytes(3, 0, kTitleV3, 1));
+    EXPECT_EQ(tag.load(dir.file("rev.mp3")), result::kUnsupportedVersion);
 }
 
 TEST(Load, ReadsTheTagAtAnOffset) {
-    TempDir dir;
-    WriteFile(dir.File("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
+    TempFolder dir;
+    WriteFile(dir.file("t.mp3"), Concat({AudioData(300), TagBytes(4, 0, kTitleV4), AudioData(50)}));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3"), 300), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3"), 300), result::kOk);
     EXPECT_EQ(tag.tagOffset(), 300u);
     std::string title;
     EXPECT_EQ(tag.text("TIT2", title), result::kOk);
@@ -122,14 +122,14 @@ TEST(Load, ReadsTheTagAtAnOffset) {
 }
 
 TEST(Load, V3ExtendedHeaderWithCrc) {
-    TempDir dir;
+    TempFolder dir;
     const Bytes ext = Concat({BigEndian(10),            // extended header size
                               {0x80, 0x00},             // flags: CRC present
                               BigEndian(20),            // padding size
                               BigEndian(0xCAFEBABE)});  // CRC-32
-    WriteFile(dir.File("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
+    WriteFile(dir.file("t.mp3"), TagBytes(3, 0x40, Concat({ext, kTitleV3, Zeros(20)})));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     EXPECT_EQ(tag.flags(), vornacle::id3v2::tagflag::kExtendedHeader);
     EXPECT_EQ(tag.extendedFlags(), extflag::kCrc);
     EXPECT_EQ(tag.extendedHeaderSize(), 10u);
@@ -139,15 +139,15 @@ TEST(Load, V3ExtendedHeaderWithCrc) {
 }
 
 TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
-    TempDir dir;
+    TempFolder dir;
     const Bytes ext = Concat({Syncsafe(15),  // size, counting itself
                               {1, 0x70},     // one flag byte: update, CRC, restrictions
                               {0},           // update: no data
                               {5, 0x0C, 0x7F, 0x00, 0x01, 0x02},  // CRC, 35 bits syncsafe
                               {1, 0x9A}});                        // restrictions
-    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
+    WriteFile(dir.file("t.mp3"), TagBytes(4, 0x40, Concat({ext, kTitleV4})));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     EXPECT_EQ(tag.extendedFlags(), extflag::kUpdate | extflag::kCrc | extflag::kRestrictions);
     EXPECT_EQ(tag.crc(), (0x0Cu << 28) | (0x7Fu << 21) | (0x01u << 7) | 0x02u);
     EXPECT_EQ(tag.restrictions(), 0x9A);
@@ -155,7 +155,7 @@ TEST(Load, V4ExtendedHeaderWithUpdateCrcAndRestrictions) {
 }
 
 TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
-    TempDir dir;
+    TempFolder dir;
     const Bytes frames = Concat({
         // Compressed: decompressed size, then the zlib stream (of "\0Hi").
         FrameV3("TIT2", {0x78, 0x9C, 0x63, 0xF0, 0xC8, 0x04, 0x00, 0x00, 0xFC, 0x00, 0xB2}, 0x80,
@@ -163,9 +163,9 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
         // Encrypted and grouped: method, then group; body stays as it is.
         FrameV3("TPE1", {9, 9, 9}, 0x40, 0x60, {0x81, 0x05}),
     });
-    WriteFile(dir.File("t.mp3"), TagBytes(3, 0, frames));
+    WriteFile(dir.file("t.mp3"), TagBytes(3, 0, frames));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     const auto& title = tag.frames().at(0);
     EXPECT_EQ(title.flags(), ff::kTagAlterPreservation | ff::kCompression | ff::kDataLength);
     EXPECT_EQ(title.state(), title.flags());
@@ -184,12 +184,12 @@ TEST(Load, V3FrameFlagsAreHeldInTheV4LayoutWithTheirExtraBytes) {
 }
 
 TEST(Load, V4FrameExtrasComeInGroupEncryptionLengthOrder) {
-    TempDir dir;
+    TempFolder dir;
     WriteFile(
-        dir.File("t.mp3"),
+        dir.file("t.mp3"),
         TagBytes(4, 0, FrameV4("PRIV", {1, 2}, 0, 0x45, Concat({{0x11}, {0x22}, Syncsafe(300)}))));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     const auto& frame = tag.frames().at(0);
     EXPECT_EQ(frame.groupId(), 0x11);
     EXPECT_EQ(frame.encryptionMethod(), 0x22);
@@ -210,11 +210,11 @@ TEST(Load, V3WholeTagUnsynchronisationIsUndoneAcrossReadBlocks) {
     }
     const Bytes header =
         Concat({Text("PRIV"), BigEndian(static_cast<std::uint32_t>(plain.size())), {0, 0}});
-    TempDir dir;
-    WriteFile(dir.File("t.mp3"),
+    TempFolder dir;
+    WriteFile(dir.file("t.mp3"),
               TagBytes(3, 0x80, Concat({header, unsynced, kTitleV3, Zeros(64)})));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     ASSERT_EQ(tag.frames().size(), 2u);
     EXPECT_EQ(tag.frames().at(0).data(), plain);
     EXPECT_EQ(tag.frames().at(0).state(), 0);
@@ -229,13 +229,13 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
     // its real zero.
     const Bytes plain{0xFF, 0x00, 0xFF, 0xE0, 'x'};
     const Bytes once{0xFF, 0x00, 0x00, 0xFF, 0x00, 0xE0, 'x'};
-    TempDir dir;
-    WriteFile(dir.File("t.mp3"), TagBytes(4, 0x80,
+    TempFolder dir;
+    WriteFile(dir.file("t.mp3"), TagBytes(4, 0x80,
                                           Concat({FrameV4("PRIV", once, 0, 0x02),
                                                   // No frame flag: the header's covers it.
                                                   FrameV4("PRIV", once, 0, 0x00)})));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("t.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("t.mp3")), result::kOk);
     for (std::size_t i : {0u, 1u}) {
         auto& frame = tag.frames().at(i);
         EXPECT_TRUE(frame.state() & ff::kUnsync);
@@ -246,32 +246,32 @@ TEST(Load, V4UnsynchronisedTagIsResynchronisedOnceByItsFrames) {
 }
 
 TEST(Load, AFailedLoadStartsFromAnEmptyTagAndForgetsTheOtherFile) {
-    TempDir dir;
-    WriteFile(dir.File("tagged.mp3"),
+    TempFolder dir;
+    WriteFile(dir.file("tagged.mp3"),
               TagBytes(3, 0, Concat({kTitleV3, FrameV3("APIC", {1, 2, 3}), Zeros(10)})));
-    WriteFile(dir.File("plain.mp3"), AudioData(5000));
-    WriteFile(dir.File("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
+    WriteFile(dir.file("plain.mp3"), AudioData(5000));
+    WriteFile(dir.file("v22.mp3"), Concat({TagBytes(2, 0, Zeros(20)), AudioData(100)}));
     Tag tag;
-    ASSERT_EQ(tag.load(dir.File("tagged.mp3")), result::kOk);
+    ASSERT_EQ(tag.load(dir.file("tagged.mp3")), result::kOk);
     ASSERT_EQ(tag.frames().size(), 2u);
 
-    EXPECT_EQ(tag.load(dir.File("plain.mp3")), result::kNoTag);
+    EXPECT_EQ(tag.load(dir.file("plain.mp3")), result::kNoTag);
     EXPECT_EQ(tag.frames().size(), 0u) << "the other file's frames must not stay";
-    EXPECT_EQ(tag.fileName(), dir.File("plain.mp3"));
+    EXPECT_EQ(tag.fileName(), dir.file("plain.mp3"));
     EXPECT_EQ(tag.majorVersion(), 3) << "the version of the last tag is kept for a new one";
     // A file without a tag can be given one, holding only what was set.
     ASSERT_EQ(tag.setText("TIT2", "New"), result::kOk);
     ASSERT_EQ(tag.save(), result::kOk);
     Tag check;
-    ASSERT_EQ(check.load(dir.File("plain.mp3")), result::kOk);
+    ASSERT_EQ(check.load(dir.file("plain.mp3")), result::kOk);
     EXPECT_EQ(check.frames().size(), 1u);
 
-    const Bytes v22 = ReadFile(dir.File("v22.mp3"));
-    EXPECT_EQ(tag.load(dir.File("v22.mp3")), result::kUnsupportedVersion);
+    const Bytes v22 = ReadFile(dir.file("v22.mp3"));
+    EXPECT_EQ(tag.load(dir.file("v22.mp3")), result::kUnsupportedVersion);
     EXPECT_EQ(tag.frames().size(), 0u);
     tag.setText("TIT2", "x");
     EXPECT_TRUE(result::isError(tag.save()));
-    EXPECT_EQ(ReadFile(dir.File("v22.mp3")), v22);
+    EXPECT_EQ(ReadFile(dir.file("v22.mp3")), v22);
 }
 
 }  // namespace

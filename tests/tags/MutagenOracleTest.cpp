@@ -49,8 +49,8 @@ protected:
                           now.begin() + static_cast<std::ptrdiff_t>(tagEnd));
     }
 
-    TempDir dir_;
-    std::string path_ = dir_.File("oracle.mp3");
+    TempFolder dir_;
+    std::string path_ = dir_.file("oracle.mp3");
     Bytes audio_ = AudioData(200000);
 };
 

@@ -24,8 +24,8 @@ const Bytes kTitleV4 = FrameV4("TIT2", TextBody(0, "Title"));
 
 // A file with a tag and audio data behind it; keeps the audio for comparison.
 struct TaggedFile {
-    TempDir dir;
-    std::string path = dir.File("song.mp3");
+    TempFolder dir;
+    std::string path = dir.file("song.mp3");
     Bytes audio;
 
     TaggedFile(const Bytes& tag, std::size_t audioSize) : audio(AudioData(audioSize)) {

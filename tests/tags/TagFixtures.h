@@ -9,20 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace tagtest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using vornacle::test::TempFolder;
 
 void WriteFile(const std::string& path, const Bytes& bytes);
 Bytes ReadFile(const std::string& path);

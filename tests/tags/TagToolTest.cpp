@@ -15,15 +15,15 @@ using namespace tagtest;
 const std::string kTool = VORNACLE_TAG_TOOL;
 
 TEST(TagTool, ShowPrintsOneItemPerLine) {
-    TempDir dir;
+    TempFolder dir;
     const Bytes tag =
         TagBytes(4, 0,
                  Concat({FrameV4("TIT2", TextBody(3, "T\xEEtle")),
                          FrameV4("TXXX", Concat({{0}, Text("k"), {0}, Text("v")})),
                          FrameV4("COMM", Concat({{0}, Text("eng"), {0}, Text("Nice")})),
                          FrameV4("PRIV", {1, 2, 3}, 0x40, 0x40, {0x09}), Zeros(25)}));
-    WriteFile(dir.File("a.mp3"), Concat({tag, AudioData(64)}));
-    const ProcessResult shown = RunProgram({kTool, "show", dir.File("a.mp3")});
+    WriteFile(dir.file("a.mp3"), Concat({tag, AudioData(64)}));
+    const ProcessResult shown = RunProgram({kTool, "show", dir.file("a.mp3")});
     EXPECT_EQ(shown.exitCode, 0);
     EXPECT_EQ(Lines(shown.output), (std::vector<std::string>{
                                        "result 0",
@@ -40,8 +40,8 @@ TEST(TagTool, ShowPrintsOneItemPerLine) {
 }
 
 TEST(TagTool, SetChangesTextsAndTheCommentAndReportsTheResult) {
-    TempDir dir;
-    const std::string file = dir.File("b.mp3");
+    TempFolder dir;
+    const std::string file = dir.file("b.mp3");
     WriteFile(file,
               Concat({TagBytes(3, 0, Concat({FrameV3("TIT2", TextBody(0, "Old")), Zeros(10)})),
                       AudioData(5000)}));

@@ -7,7 +7,7 @@
 
 #include "platform/ini/IniFile.h"
 #include "tests/platform/OrdinaryUser.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vornacle {
 namespace {

@@ -4,8 +4,8 @@
 
 namespace vornacle::test {
 
-// A fresh folder under $TMPDIR (mode 0755), removed with everything in it
-// when the object goes.
+// A fresh folder under $TMPDIR (mode 0755), removed with everything in it,
+// read-only subfolders included, when the object goes.
 class TempFolder {
 public:
     TempFolder();

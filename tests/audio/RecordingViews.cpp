@@ -1,4 +1,4 @@
-#include "tests/engine/RecordingViews.h"
+#include "tests/audio/RecordingViews.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/engine/EngineHarness.h"
+#include "tests/audio/EngineHarness.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

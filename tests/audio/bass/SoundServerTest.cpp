@@ -19,13 +19,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
-#include "tests/audio/SoundServer.h"
+#include "tests/audio/bass/AudioFixtures.h"
+#include "tests/audio/bass/SoundServer.h"
 
 using namespace vornacle::test;
 using namespace std::chrono_literals;
@@ -43,29 +42,14 @@ constexpr double kRampSpan = 0.8;  // the last frame is near 0.9
 
 // A stereo 32-bit float WAV of frames frames, both channels the ramp.
 void writeRampWav(const std::string& path, size_t frames) {
-    std::ostringstream out;
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto dataBytes = static_cast<uint32_t>(frames * 8);
-    out << "RIFF";
-    u32(36 + dataBytes);
-    out << "WAVEfmt ";
-    u32(16);         // fmt chunk size
-    u16(3);          // IEEE float
-    u16(2);          // channels
-    u32(kRate);      // frames per second
-    u32(kRate * 8);  // bytes per second
-    u16(8);          // bytes per frame
-    u16(32);         // bits per sample
-    out << "data";
-    u32(dataBytes);
-    for (size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<float>(kRampLow + kRampSpan * static_cast<double>(i) /
-                                                         static_cast<double>(frames));
-        out.write(reinterpret_cast<const char*>(&v), 4);
-        out.write(reinterpret_cast<const char*>(&v), 4);
-    }
-    std::ofstream(path, std::ios::binary) << out.str();
+    writeWav(path, {.rate = kRate,
+                    .channels = 2,
+                    .encoding = WavEncoding::F32,
+                    .frames = frames,
+                    .sample = [frames](size_t i, int) {
+                        return kRampLow +
+                               kRampSpan * static_cast<double>(i) / static_cast<double>(frames);
+                    }});
 }
 
 double rampFrame(float value, size_t frames) {
@@ -196,7 +180,7 @@ protected:
         return true;
     }
 
-    ScratchDir dir;
+    TempFolder dir;
     std::unique_ptr<SoundServer> server;
     std::unique_ptr<MonitorRecorder> recorder;
     bool initialised = false;
@@ -253,7 +237,7 @@ TEST_F(SoundServerTest, VolumeAndPanAsHeard) {
         {"pan hard left", 200, -100, 0, kSilent},
         {"pan half right", 200, 50, -6.02, 0},
     };
-    WavSpec tone;  // 1 kHz, amplitude 0.5, 16-bit stereo
+    WavFile tone;  // 1 kHz, amplitude 0.5, 16-bit stereo
     tone.seconds = 0.5;
     const std::string path = dir.file("tone.wav");
     writeWav(path, tone);

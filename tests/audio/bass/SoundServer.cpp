@@ -1,4 +1,4 @@
-#include "tests/audio/SoundServer.h"
+#include "tests/audio/bass/SoundServer.h"
 
 #include <fcntl.h>
 #include <pulse/error.h>

@@ -1,6 +1,6 @@
 // Tracker modules written byte by byte for the tests: one square-wave sample
 // and one short pattern of notes, under a known title.
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 namespace vornacle::test {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "audio/PlaybackEngine.h"
-#include "tests/engine/RecordingViews.h"
+#include "tests/audio/RecordingViews.h"
 
 namespace enginetest {
 

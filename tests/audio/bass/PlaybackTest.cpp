@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 using namespace vornacle::test;
 using namespace std::chrono_literals;
@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(BASS_Free());
         return readCapture(capturePath);
     }
-    HSTREAM openTone(const WavSpec& wave, DWORD flags, const char* name = "tone.wav") {
+    HSTREAM openTone(const WavFile& wave, DWORD flags, const char* name = "tone.wav") {
         const std::string path = dir.file(name);
         writeWav(path, wave);
         const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, flags);
@@ -47,7 +47,7 @@ protected:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - initTime).count();
     }
 
-    ScratchDir dir;
+    TempFolder dir;
     std::string capturePath;
     std::chrono::steady_clock::time_point initTime;
 };
@@ -61,7 +61,7 @@ void waitFor(Done done) {
 }
 
 // Same tone in both channels (the right one inverted), amplitude 0.5.
-WavSpec tone(double seconds, double amplitude = 0.5) {
+WavFile tone(double seconds, double amplitude = 0.5) {
     return {44100, 2, WavEncoding::S16, seconds, 1000, amplitude};
 }
 
@@ -219,7 +219,7 @@ TEST_F(PlaybackTest, PausingAsTheEndPlaysOutAnnouncesTheEndOnce) {
 
 TEST_F(PlaybackTest, LoopSeamIsContinuous) {
     // 0.3 s of 1 kHz is a whole number of periods: looped, it is one unbroken sine.
-    const WavSpec wave = tone(0.3);
+    const WavFile wave = tone(0.3);
     const HSTREAM h = openTone(wave, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_SAMPLE_LOOP);
     std::vector<float> samples(2 * 30000);
     DWORD got = 0;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 using namespace vornacle::test;
 
@@ -35,12 +35,12 @@ protected:
         BASS_Free();
         BASS_PluginFree(0);
     }
-    ScratchDir dir;
+    TempFolder dir;
 };
 
 TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly) {
     const std::string wav = dir.file("source.wav");
-    const WavSpec wave{48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
+    const WavFile wave{48000, 2, WavEncoding::S16, 1.5, 1000, 0.5};
     writeWav(wav, wave);
     const std::string flac = dir.file("source.flac");
     ASSERT_TRUE(encodeFlac(wav, flac));
@@ -143,7 +143,7 @@ TEST(DeviceTest, UnreachableSoundServerFailsWithDriverError) {
 }
 
 TEST(DeviceTest, CaptureFileIsCompleteAfterFree) {
-    ScratchDir dir;
+    TempFolder dir;
     const std::string path = dir.file("out.wav");
     setenv("VORNACLE_AUDIO_DEVICE", ("capture:" + path).c_str(), 1);
     const auto before = std::chrono::steady_clock::now();

@@ -1,24 +1,18 @@
-#include "tests/engine/SoundFiles.h"
+#include "tests/audio/SoundFiles.h"
 
 #include <QFile>
-#include <QProcess>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
+#include "tests/support/Encoders.h"
+#include "tests/support/WavFile.h"
+
 namespace enginetest {
 
 namespace {
 
-void le16(QByteArray& out, quint32 v) {
-    out.append(static_cast<char>(v & 0xFF));
-    out.append(static_cast<char>((v >> 8) & 0xFF));
-}
-void le32(QByteArray& out, quint32 v) {
-    le16(out, v & 0xFFFF);
-    le16(out, v >> 16);
-}
 void be16(QByteArray& out, quint32 v) {
     out.append(static_cast<char>((v >> 8) & 0xFF));
     out.append(static_cast<char>(v & 0xFF));
@@ -37,45 +31,21 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-// Canonical PCM WAV: "RIFF", size, "WAVE", a 16-byte "fmt " chunk (tag 1,
-// channels, rate, bytes per second, block align, bits), "data", size, samples.
 void writeToneWav(const QString& path, const Tone& tone) {
-    const auto frames = static_cast<quint32>(std::llround(tone.seconds * tone.rate));
-    const quint32 blockAlign = static_cast<quint32>(tone.channels * tone.bits / 8);
-    QByteArray data;
-    data.reserve(static_cast<qsizetype>(frames * blockAlign));
-    for (quint32 i = 0; i < frames; ++i) {
-        const double v =
-            tone.amplitude * std::sin(2 * std::numbers::pi * tone.frequency * i / tone.rate);
-        for (int c = 0; c < tone.channels; ++c) {
-            if (tone.bits == 8)
-                data.append(static_cast<char>(std::lround(v * 127) + 128));
-            else
-                le16(data, static_cast<quint32>(static_cast<qint32>(std::lround(v * 32767))));
-        }
-    }
-    QByteArray wav("RIFF");
-    le32(wav, 36 + static_cast<quint32>(data.size()));
-    wav.append("WAVEfmt ");
-    le32(wav, 16);
-    le16(wav, 1);
-    le16(wav, static_cast<quint32>(tone.channels));
-    le32(wav, static_cast<quint32>(tone.rate));
-    le32(wav, static_cast<quint32>(tone.rate) * blockAlign);
-    le16(wav, blockAlign);
-    le16(wav, static_cast<quint32>(tone.bits));
-    wav.append("data");
-    le32(wav, static_cast<quint32>(data.size()));
-    wav.append(data);
-    writeBytes(path, wav);
+    vornacle::test::writeWav(
+        path.toStdString(),
+        {.rate = tone.rate,
+         .channels = tone.channels,
+         .encoding =
+             tone.bits == 8 ? vornacle::test::WavEncoding::U8 : vornacle::test::WavEncoding::S16,
+         .frequency = tone.frequency,
+         .amplitude = tone.amplitude,
+         .rightInverted = false,
+         .frames = static_cast<std::size_t>(std::llround(tone.seconds * tone.rate))});
 }
 
 void encodeMp3(const QString& wav, const QString& mp3) {
-    QProcess lame;
-    lame.start(QStringLiteral("lame"),
-               {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"), wav, mp3});
-    if (!lame.waitForFinished(30000) || lame.exitStatus() != QProcess::NormalExit ||
-        lame.exitCode() != 0)
+    if (!vornacle::test::encodeMp3(wav.toStdString(), mp3.toStdString(), "-b 128"))
         throw std::runtime_error("lame failed on " + wav.toStdString());
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 using namespace vornacle::test;
 
@@ -34,12 +34,12 @@ protected:
         return all;
     }
 
-    ScratchDir dir;
+    TempFolder dir;
 };
 
 struct WavCase {
     const char* name;
-    WavSpec tone;
+    WavFile tone;
     double tolerance;
 };
 
@@ -124,7 +124,7 @@ TEST_F(DecodeTest, CompressedLengthsMatchFfprobe) {
 
 TEST_F(DecodeTest, SeekingLandsOnTheExactFrame) {
     const std::string wav = dir.file("seek.wav");
-    const WavSpec tone{44100, 2, WavEncoding::S16, 2.0, 1000, 0.5};
+    const WavFile tone{44100, 2, WavEncoding::S16, 2.0, 1000, 0.5};
     writeWav(wav, tone);
     const std::string mp3 = dir.file("seek.mp3");
     ASSERT_TRUE(encodeMp3(wav, mp3, "-b 192"));
@@ -152,7 +152,7 @@ TEST_F(DecodeTest, SeekingLandsOnTheExactFrame) {
 }
 
 TEST_F(DecodeTest, FileWindowsAndMemoryBlocksDecodeTheSameSound) {
-    const WavSpec tone{44100, 1, WavEncoding::S16, 0.5, 1000, 0.5};
+    const WavFile tone{44100, 1, WavEncoding::S16, 0.5, 1000, 0.5};
     const std::vector<unsigned char> wav = wavBytes(tone);
     // The WAV sits between 1000 bytes of junk on each side.
     std::vector<unsigned char> container(wav.size() + 2000, 0xAB);
@@ -211,7 +211,7 @@ void watchDsp(HDSP, DWORD, void*, DWORD, void* user) {
 
 TEST_F(DecodeTest, DspChainRunsByPriorityOnFloatSamples) {
     const std::string wav = dir.file("dsp.wav");
-    const WavSpec tone{44100, 2, WavEncoding::S16, 0.5, 1000, 0.5};
+    const WavFile tone{44100, 2, WavEncoding::S16, 0.5, 1000, 0.5};
     writeWav(wav, tone);
     const HSTREAM h =
         BASS_StreamCreateFile(FALSE, wav.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);

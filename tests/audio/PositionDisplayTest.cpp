@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/engine/EngineHarness.h"
-#include "tests/engine/SoundFiles.h"
-#include "tests/engine/TestPrinters.h"
+#include "tests/audio/EngineHarness.h"
+#include "tests/audio/SoundFiles.h"
+#include "tests/audio/TestPrinters.h"
 
 using namespace enginetest;
 

@@ -1,6 +1,6 @@
 // Sound files for the engine tests and benchmarks, made at run time: WAV tones
-// and a tracker module written by code, MP3 made with lame; and the reading of
-// what the capture device wrote.
+// (through the shared WAV writer) and a tracker module written by code, MP3
+// made with lame; and the reading of what the capture device wrote.
 #pragma once
 
 #include <QString>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "audio/bass/bass.h"
-#include "tests/audio/AudioFixtures.h"
+#include "tests/audio/bass/AudioFixtures.h"
 
 using namespace vornacle::test;
 
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { BASS_Free(); }
 
-    ScratchDir dir;
+    TempFolder dir;
     std::vector<unsigned char> wavBytes_, mp3Bytes_, oggBytes_;
 };
 
