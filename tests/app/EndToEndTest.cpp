@@ -79,7 +79,7 @@ public:
     const std::string& display() const { return display_; }
 
     // Runs xdotool on this display; its output, or nothing when it failed.
-    std::optional<std::string> Xdotool(const std::string& arguments) const {
+    std::optional<std::string> xdotool(const std::string& arguments) const {
         const std::string command =
             "DISPLAY=" + display_ + " timeout 60 xdotool " + arguments + " 2>/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -154,10 +154,10 @@ public:
 
     // True once start-up is over: the program catches SIGTERM from the moment
     // its windows are all created.
-    bool WaitUntilStarted() {
+    bool waitUntilStarted() {
         const auto deadline = Clock::now() + kStartLimit;
         while (Clock::now() < deadline) {
-            if (Exited()) return false;
+            if (exited()) return false;
             std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
             for (std::string line; std::getline(status, line);) {
                 if (line.rfind("SigCgt:", 0) == 0 &&
@@ -169,22 +169,22 @@ public:
         return false;
     }
 
-    void Signal(int signal) const { ::kill(pid_, signal); }
+    void signal(int signal) const { ::kill(pid_, signal); }
 
     // The wait status once the process has ended, or nothing at the deadline.
-    std::optional<int> WaitForExit() {
+    std::optional<int> waitForExit() {
         const auto deadline = Clock::now() + kExitLimit;
-        while (!Exited() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        while (!exited() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
         return status_;
     }
 
-    std::string Log() const {
+    std::string log() const {
         std::ifstream in(log_);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
 private:
-    bool Exited() {
+    bool exited() {
         if (status_) return true;
         int status = 0;
         if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
@@ -202,11 +202,11 @@ std::string readFile(const std::string& path) {
 }
 
 void expectCleanExit(PlayerProcess& player) {
-    const std::optional<int> status = player.WaitForExit();
-    ASSERT_TRUE(status.has_value()) << "the player did not end\n" << player.Log();
+    const std::optional<int> status = player.waitForExit();
+    ASSERT_TRUE(status.has_value()) << "the player did not end\n" << player.log();
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "\n"
-                                    << player.Log();
-    EXPECT_EQ(WEXITSTATUS(*status), 0) << player.Log();
+                                    << player.log();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << player.log();
 }
 
 class EndToEnd : public ::testing::Test {
@@ -217,7 +217,7 @@ protected:
     }
 
     // The Xvfb cases need the X server and xdotool.
-    bool HasXTools() const { return onPath("Xvfb") && onPath("xdotool"); }
+    bool hasXTools() const { return onPath("Xvfb") && onPath("xdotool"); }
 
     PlayerSandbox sandbox_;
     std::string expected_;
@@ -229,10 +229,10 @@ class EndToEndSignal : public EndToEnd, public ::testing::WithParamInterface<int
 
 TEST_P(EndToEndSignal, ClosesTheMainWindowWritesThePlaylistBackAndExitsZero) {
     PlayerProcess player(sandbox_, {});
-    ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
+    ASSERT_TRUE(player.waitUntilStarted()) << player.log();
     const std::string settings = readFile(sandbox_.settingsPath());
 
-    player.Signal(GetParam());
+    player.signal(GetParam());
 
     expectCleanExit(player);
     EXPECT_EQ(sandbox_.read("playlist.m3u"), expected_);
@@ -245,17 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                          });
 
 TEST_F(EndToEnd, CtrlXOnTheMainWindowExitsAndWritesThePlaylistBack) {
-    if (!HasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    if (!hasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
     Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     PlayerProcess player(sandbox_, {.display = x.display()});
-    ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
-    const std::optional<std::string> window = x.Xdotool(
+    ASSERT_TRUE(player.waitUntilStarted()) << player.log();
+    const std::optional<std::string> window = x.xdotool(
         "search --sync --onlyvisible --pid " + std::to_string(player.pid()) + " --name Ready");
-    ASSERT_TRUE(window && !window->empty()) << "the main window is not shown\n" << player.Log();
+    ASSERT_TRUE(window && !window->empty()) << "the main window is not shown\n" << player.log();
     const std::string id = window->substr(0, window->find('\n'));
 
-    ASSERT_TRUE(x.Xdotool("windowfocus --sync " + id + " key ctrl+x"));
+    ASSERT_TRUE(x.xdotool("windowfocus --sync " + id + " key ctrl+x"));
 
     expectCleanExit(player);
     EXPECT_EQ(sandbox_.read("playlist.m3u"), expected_);
@@ -264,20 +264,20 @@ TEST_F(EndToEnd, CtrlXOnTheMainWindowExitsAndWritesThePlaylistBack) {
 // The folder cannot be written: the player says so in the "Write-Error" box,
 // the user confirms it, and the playlist of the last run is still there.
 TEST_F(EndToEnd, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
-    if (!HasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    if (!hasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
     Xvfb x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     const std::string previous = sandbox_.read("playlist.m3u");
     ::chmod(sandbox_.programFolder().c_str(), 0555);
     PlayerProcess player(sandbox_, {.display = x.display(), .file_permissions_bind = true});
-    ASSERT_TRUE(player.WaitUntilStarted()) << player.Log();
+    ASSERT_TRUE(player.waitUntilStarted()) << player.log();
 
-    player.Signal(SIGTERM);
+    player.signal(SIGTERM);
     const std::optional<std::string> box =
-        x.Xdotool("search --sync --onlyvisible --name Write-Error");
-    ASSERT_TRUE(box && !box->empty()) << "no Write-Error box\n" << player.Log();
+        x.xdotool("search --sync --onlyvisible --name Write-Error");
+    ASSERT_TRUE(box && !box->empty()) << "no Write-Error box\n" << player.log();
     const std::string id = box->substr(0, box->find('\n'));
-    ASSERT_TRUE(x.Xdotool("windowfocus --sync " + id + " key Return"));
+    ASSERT_TRUE(x.xdotool("windowfocus --sync " + id + " key Return"));
 
     expectCleanExit(player);
     ::chmod(sandbox_.programFolder().c_str(), 0755);

@@ -35,7 +35,7 @@ public:
     ~PaintedTexts() override { label_.removeEventFilter(this); }
     const QStringList& texts() const { return texts_; }
     // The painted texts with repeats in a row folded into one.
-    QStringList Sequence() const {
+    QStringList sequence() const {
         QStringList sequence;
         for (const QString& text : texts_)
             if (sequence.isEmpty() || sequence.last() != text) sequence.append(text);
@@ -79,22 +79,22 @@ private:
 
 class Shutdown : public test::ProgramTest {
 protected:
-    std::string WriteDefaultPlaylist() { return test::writeMixedDefaultPlaylist(sandbox_); }
+    std::string writeDefaultPlaylist() { return test::writeMixedDefaultPlaylist(sandbox_); }
 
-    static QLabel& DialogText(Program& program) {
+    static QLabel& dialogText(Program& program) {
         auto* label = program.busyDialog().findChild<QLabel*>(QStringLiteral("message"));
         EXPECT_NE(label, nullptr);
         return *label;
     }
 
-    static void PlayFirstRow(Program& program) {
+    static void playFirstRow(Program& program) {
         program.playlistWindow().selectRow(0);
         program.engine().play();
         ASSERT_TRUE(program.engine().isPlaying());
         ASSERT_TRUE(program.engine().ticks().isRunning(Tick::Position));
     }
 
-    static void ExpectShutDown(Program& program) {
+    static void expectShutDown(Program& program) {
         MainWindow& mainWindow = program.mainWindow();
         EXPECT_FALSE(mainWindow.isVisible());
         EXPECT_FALSE(program.playlistWindow().isVisible());
@@ -107,20 +107,20 @@ protected:
 };
 
 TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
-    const std::string expected = WriteDefaultPlaylist();
+    const std::string expected = writeDefaultPlaylist();
     Program program{QString()};
     ASSERT_EQ(program.playlistWindow().model().count(), 4);
-    PlayFirstRow(program);
-    PaintedTexts painted(DialogText(program));
+    playFirstRow(program);
+    PaintedTexts painted(dialogText(program));
 
     program.quit();
 
-    EXPECT_EQ(painted.Sequence(),
+    EXPECT_EQ(painted.sequence(),
               (QStringList{"Removing tray icon, please wait...", "Stopping timers, please wait...",
                            "Saving playlist, please wait..."}));
     EXPECT_GE(painted.texts().count("Saving playlist, please wait..."), 2)
         << "painted after each entry written";
-    ExpectShutDown(program);
+    expectShutDown(program);
     EXPECT_EQ(sandbox_.read("playlist.m3u"), expected);
     EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -128,22 +128,22 @@ TEST_F(Shutdown, ExitShowsEachTextAtOnceAndWritesThePlaylistBack) {
 // The window manager's close and SIGTERM close the main window directly: the
 // same steps run, the texts change on the hidden dialog.
 TEST_F(Shutdown, ClosingTheMainWindowRunsTheSameStepsWithTheDialogHidden) {
-    const std::string expected = WriteDefaultPlaylist();
+    const std::string expected = writeDefaultPlaylist();
     Program program{QString()};
-    PlayFirstRow(program);
-    PaintedTexts painted(DialogText(program));
+    playFirstRow(program);
+    PaintedTexts painted(dialogText(program));
 
     EXPECT_TRUE(program.mainWindow().close());
 
     EXPECT_TRUE(painted.texts().isEmpty()) << "nothing shows the hidden dialog";
     EXPECT_EQ(program.busyDialog().text(), "Saving playlist, please wait...");
-    ExpectShutDown(program);
+    expectShutDown(program);
     EXPECT_EQ(sandbox_.read("playlist.m3u"), expected);
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
-    WriteDefaultPlaylist();
+    writeDefaultPlaylist();
     const std::string previous = sandbox_.read("playlist.m3u");
     Program program{QString()};
     ::chmod(sandbox_.programFolder().c_str(), 0555);
@@ -163,13 +163,13 @@ TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
         QDir(QString::fromStdString(sandbox_.programFolder()))
             .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
-    ExpectShutDown(program);
+    expectShutDown(program);
 }
 
 // A write that fails part-way ends the shutdown steps with the shared error
 // box; the previous playlist stays whole and the windows still go.
 TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
-    WriteDefaultPlaylist();
+    writeDefaultPlaylist();
     const std::string previous = sandbox_.read("playlist.m3u");
     Program program{QString()};
     {

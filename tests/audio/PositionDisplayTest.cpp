@@ -2,6 +2,8 @@
 // elapsed time and the "Next in" countdown that the position tick drives.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "audio/bass/bass.h"
@@ -24,6 +26,8 @@ struct LengthCase {
     const char* shown;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.seconds << " s"; }
+
 class EngineLengthDisplay : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(EngineLengthDisplay, TitleShowsMinutesAndSecondsAndSliderRangeIsRounded) {
@@ -38,18 +42,22 @@ TEST_P(EngineLengthDisplay, TitleShowsMinutesAndSecondsAndSliderRangeIsRounded) 
     EXPECT_EQ(h.display.positionMax, c.positionMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, EngineLengthDisplay,
-                         ::testing::Values(LengthCase{59.6, 60, "Track 0:59 "},
-                                           LengthCase{60.5, 60, "Track 1:0 "},
-                                           LengthCase{61.5, 62, "Track 1:1 "},
-                                           LengthCase{2.5, 2, "Track 0:2 "},
-                                           LengthCase{125.0, 125, "Track 2:5 "}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, EngineLengthDisplay,
+    ::testing::Values(LengthCase{59.6, 60, "Track 0:59 "}, LengthCase{60.5, 60, "Track 1:0 "},
+                      LengthCase{61.5, 62, "Track 1:1 "}, LengthCase{2.5, 2, "Track 0:2 "},
+                      LengthCase{125.0, 125, "Track 2:5 "}),
+    [](const ::testing::TestParamInfo<LengthCase>& info) {
+        return "tenths_" + std::to_string(static_cast<int>(info.param.seconds * 10 + 0.5));
+    });
 
 struct CountdownCase {
     const char* name;
     int playedRow;  // of the rows "first" and "second"
     QStringList countdown;
 };
+
+void PrintTo(const CountdownCase& c, std::ostream* out) { *out << c.name; }
 
 class EngineCountdown : public ::testing::TestWithParam<CountdownCase> {};
 
