@@ -80,7 +80,7 @@ pid_t ForkGrow(const std::string& path) {
 TEST(AtomicSave, AKillAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     TempFolder dir;
     const std::string path = dir.file("song.mp3");
-    const Bytes before = SmallPaddingFile(3 << 20);
+    const Bytes before = SmallPaddingFile(2 << 20);
     WriteFile(path, before);
     // One save to the end gives the new file and how long a save takes in a
     // child; the kills fall anywhere from its start to a little past its end.
