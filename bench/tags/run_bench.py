@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Figures of the ID3v2 tag library, side by side in one run.
 
-  bench/tags/run_bench.py [BUILD_DIR]     (default: build)
+  bench/tags/run_bench.py [BUILD_DIR [SIZE_MB]]   (default: build 100)
 
 1. Load of a tag holding a 1 MB picture frame and 20 text frames (target: at
    most 3 ms).
-2. A title change that fits in the padding of a 100 MB file: load, change,
+2. A title change that fits in the padding of a SIZE_MB file: load, change,
    save; no audio data may move (target: at most 1 ms).
-3. A change that grows the tag past its space on a 100 MB file, so that the
+3. A change that grows the tag past its space on a SIZE_MB file, so that the
    audio data moves (target: at most 1.2 times `cp` of the file on the same
-   disk, and no slower than mutagen making the same change).
+   disk, and no slower than mutagen making the same change). Such a save
+   writes a new file, flushes it and replaces the old one, whose blocks are
+   then freed; `cp` followed by `sync` of the copy, and `rm` of a file of the
+   size, are timed beside it to show what of that the disk costs.
 
 Files live in a temporary folder on the disk of /work (the page cache holds
 them, as it would a file just played); the folder is removed at the end.
@@ -27,6 +30,7 @@ from mutagen.id3 import APIC, ID3, TALB, TIT2, TXXX, Encoding
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 BENCH = os.path.join(BUILD, "bench", "id3v2_bench")
+SIZE_MB = int(sys.argv[2]) if len(sys.argv) > 2 else 100
 MB = 1 << 20
 GROW_TEXT = 20000  # bytes of album text: far more than mutagen's padding
 RUNS = 11
@@ -82,9 +86,9 @@ def run(folder):
     tag_file(picture, picture_size=MB, texts=20)
     loads = [float(f[1]) for f in bench_lines("load", picture, "50")[5:]]
 
-    # 2. Title changes that fit in the padding of a 100 MB file.
+    # 2. Title changes that fit in the padding of a SIZE_MB file.
     big = os.path.join(folder, "big.mp3")
-    make_audio(big, 100 * MB)
+    make_audio(big, SIZE_MB * MB)
     tag_file(big, texts=20)
     fits = bench_lines("fit", big, "20")[2:]
     fit_total = [float(f[1]) for f in fits]
@@ -96,7 +100,7 @@ def run(folder):
     shutil.copyfile(big, pristine)
     work = os.path.join(folder, "work.mp3")
     copy = os.path.join(folder, "copy.mp3")
-    ours, ours_save, theirs, cps = [], [], [], []
+    ours, ours_save, theirs, cps, synced, removes = [], [], [], [], [], []
 
     def mutagen_grow():
         tag = ID3(work)
@@ -113,24 +117,33 @@ def run(folder):
         theirs.append(timed(mutagen_grow))
         cps.append(timed(lambda: subprocess.run(["cp", pristine, copy], check=True)))
         os.remove(copy)
+        synced.append(timed(lambda: subprocess.run(["sh", "-c", 'cp "$0" "$1" && sync "$1"',
+                                                    pristine, copy], check=True)))
+        removes.append(timed(lambda: os.remove(copy)))
 
     print("ID3v2 figures (median of runs, milliseconds)")
     print("%-58s %9s  %s" % ("figure", "measured", "target"))
     print("%-58s %9.3f  <= 3" % ("load: 1 MB picture + 20 text frames", median(loads)))
-    print("%-58s %9.3f  <= 1" % ("title change in padding, 100 MB file (load+set+save)",
+    print("%-58s %9.3f  <= 1" % ("title change in padding, %d MB file (load+set+save)" % SIZE_MB,
                                   median(fit_total)))
     print("%-58s %9.3f" % ("  of which save", median(fit_save)))
     print("%-58s %9s  no" % ("  audio data moved", "yes" if fit_moved else "no"))
-    print("%-58s %9.1f" % ("growing change, 100 MB file: vornacle (load+set+save)", median(ours)))
+    print("%-58s %9.1f" % ("growing change, %d MB file: vornacle (load+set+save)" % SIZE_MB,
+                           median(ours)))
     print("%-58s %9.1f" % ("  of which save", median(ours_save)))
-    print("%-58s %9.1f" % ("growing change, 100 MB file: mutagen (load+set+save)", median(theirs)))
-    print("%-58s %9.1f" % ("cp of the 100 MB file", median(cps)))
+    print("%-58s %9.1f" % ("growing change, %d MB file: mutagen (load+set+save)" % SIZE_MB,
+                           median(theirs)))
+    print("%-58s %9.1f" % ("cp of the %d MB file" % SIZE_MB, median(cps)))
+    print("%-58s %9.1f" % ("cp, then sync of the copy", median(synced)))
+    print("%-58s %9.1f" % ("rm of the synced copy", median(removes)))
     # Ratios run by run (the three ran back to back), so that the machine's
     # drift between runs cancels out.
     print("%-58s %9.2f  <= 1.2" % ("ratio vornacle / cp (median of pairs)",
                                     median([a / b for a, b in zip(ours, cps)])))
     print("%-58s %9.2f  <= 1.0" % ("ratio vornacle / mutagen (median of pairs)",
                                     median([a / b for a, b in zip(ours, theirs)])))
+    print("%-58s %9.2f" % ("ratio vornacle / (cp + sync + rm) (median of runs)",
+                           median([a / (b + c) for a, b, c in zip(ours, synced, removes)])))
 
 
 if __name__ == "__main__":

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace vornacle::id3v2::internal {
+
+Result writeFailure(int error) {
+    return error == ENOSPC || error == EDQUOT ? result::kNoSpace : result::kWriteError;
+}
 
 FileHandle::~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
@@ -21,12 +26,24 @@ bool FileHandle::openForReading(const std::string& path) {
 bool FileHandle::openForWriting(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0) return false;
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // A save that moved the audio renames a new file over the name; a save that
+    // opened the old file just before must not win the lock on it afterwards
+    // and write over the newer file with older contents.
+    struct stat opened {};
+    struct stat named {};
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd_, &opened) != 0 ||
+        ::stat(path.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
         ::close(fd_);
         fd_ = -1;
         return false;
     }
     return true;
+}
+
+void FileHandle::adopt(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
 }
 
 std::uint64_t FileHandle::size() const {
@@ -54,7 +71,8 @@ void FileHandle::writeAt(std::uint64_t pos, const void* buffer, std::size_t leng
     while (done < length) {
         const ssize_t n = ::pwrite(fd_, in + done, length - done, static_cast<off_t>(pos + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw IoFailure{result::kWriteError};
+        if (n < 0) throw IoFailure{writeFailure(errno)};
+        if (n == 0) throw IoFailure{result::kWriteError};
         done += static_cast<std::size_t>(n);
     }
 }
@@ -62,21 +80,24 @@ void FileHandle::writeAt(std::uint64_t pos, const void* buffer, std::size_t leng
 void FileHandle::reserve(std::uint64_t length) {
     const std::uint64_t current = size();
     if (length <= current) return;
-    const int status =
-        ::posix_fallocate(fd_, static_cast<off_t>(current), static_cast<off_t>(length - current));
-    // File systems without fallocate get the space when it is written; a
-    // failure for want of space is final.
-    if (status == EOPNOTSUPP || status == EINVAL) return;
-    if (status != 0) {
-        if (::ftruncate(fd_, static_cast<off_t>(current)) != 0) {
-            // The length could not be restored; the write error below says enough.
-        }
-        throw IoFailure{result::kWriteError};
+    // fallocate itself, not posix_fallocate: where the file system cannot
+    // reserve, the C library would write into every block instead.
+    if (::fallocate(fd_, 0, static_cast<off_t>(current), static_cast<off_t>(length - current)) ==
+        0) {
+        return;
+    }
+    if (errno != EOPNOTSUPP && errno != ENOSYS) throw IoFailure{writeFailure(errno)};
+    // File systems without it get the space when it is written; the free space
+    // they report at least turns away what cannot fit.
+    struct statvfs space {};
+    if (::fstatvfs(fd_, &space) == 0 &&
+        std::uint64_t{space.f_bavail} * space.f_frsize < length - current) {
+        throw IoFailure{result::kNoSpace};
     }
 }
 
-void FileHandle::truncate(std::uint64_t length) {
-    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) throw IoFailure{result::kWriteError};
+void FileHandle::sync() {
+    if (::fsync(fd_) != 0) throw IoFailure{writeFailure(errno)};
 }
 
 bool fileExists(const std::string& path) {

@@ -47,6 +47,10 @@ inline constexpr Result kBadRevision = 4608;   // save with a revision other tha
 inline constexpr Result kFileTooShort = 8192;  // file shorter than the tag size says
 inline constexpr Result kBadFrameId = 8448;
 inline constexpr Result kTagTooLarge = 8704;
+// A save that moves the audio writes a new file beside the old one; these
+// refuse it before the old file is touched.
+inline constexpr Result kNoSpace = 8960;            // no room for the new file (ENOSPC, quota)
+inline constexpr Result kFolderNotWritable = 9216;  // the new file cannot be made in the folder
 inline constexpr Result kEncryptionRequest = 49152;
 inline constexpr Result kGroupingRequest = 49408;
 inline constexpr Result kEncryptedDataLength = 49664;

@@ -2,16 +2,25 @@
 
 // Tag: one ID3v2.3/ID3v2.4 tag of an audio file held as a list of frames.
 // It is loaded from a file, its text and comment frames are read and changed,
-// and it is written back into the file in place, moving the audio data when the
-// tag grows or shrinks. Every other frame is carried through unchanged.
+// and it is written back into the file: in place when it fits the old tag's
+// space, otherwise as a new file that replaces the old one. Every other frame
+// is carried through unchanged.
 //
 // Texts are ISO-8859-1 std::strings (see TextCodec.h for the conversions to and
 // from UTF-8). Results are the 16-bit codes of ResultCodes.h.
 //
 // Files are never read whole: a load reads the tag through a 64 KiB window in
 // 16 KiB blocks, so reading a file's title costs one small read for an ordinary
-// tag. A save moves the audio data in blocks inside the same file, without a
-// temporary copy, and checks access and free space before anything moves.
+// tag. A save whose tag fits the old tag's space writes only the tag's bytes. A
+// save that must move the audio data writes the whole new file beside the old
+// one (same folder, hidden temporary name), flushes it to the disk and renames
+// it over the old one: a crash or kill at any moment leaves the old file or the
+// new one, never a mix. The new file keeps the mode and, where permitted, the
+// owner; through a symbolic link the link's target is replaced. Without room
+// for the new file (a full disk, a folder that is not writable) the save is
+// refused before the old file is touched (result::kNoSpace,
+// result::kFolderNotWritable). A new file has a new inode: other hard links
+// keep the old contents.
 //
 // Not thread-safe: one object is used from one thread, one load or save at a
 // time. The progress handler runs on the calling thread during a load or save
@@ -62,9 +71,9 @@ public:
     // Writes the tag back into the loaded file, with the tag's own version,
     // revision and offset: saveAs with the loaded file's name and no options.
     Result save();
-    // Writes the tag into `fileName` as `options` say. The bytes behind the tag
-    // are kept byte for byte; a failure before they move leaves the file
-    // untouched.
+    // Writes the tag into `fileName` as `options` say. The bytes before and
+    // behind the tag are kept byte for byte; a failure leaves the file as it
+    // was, except in the one write of a tag that fits its old space.
     Result saveAs(const std::string& fileName, const SaveOptions& options = {});
 
     // Text of the first frame with this ID (4 characters, "T...", not "TXXX").

@@ -1,12 +1,15 @@
-// Saving a tag: after the frame passes the new tag is laid out in memory, its
-// padding chosen, the audio data moved and the tag written at its offset.
+// Saving a tag: after the frame passes the new tag is laid out in memory and
+// its padding chosen. A tag that fits the old tag's space is written over it in
+// place; otherwise the audio data must move, and a new file is written beside
+// the old one and renamed over it, so that no moment leaves a mix of the two.
 
 #include "tags/id3v2/internal/TagSaver.h"
 
 #include <algorithm>
 #include <array>
 
-#include "tags/id3v2/internal/AudioMover.h"
+#include "tags/id3v2/internal/DataCopy.h"
+#include "tags/id3v2/internal/FileReplacement.h"
 #include "tags/id3v2/internal/PaddingPlanner.h"
 #include "tags/id3v2/internal/TagHeader.h"
 #include "tags/id3v2/internal/TagSerializer.h"
@@ -59,8 +62,12 @@ Result TagSaver::save() {
     code = planLayout(fileLength, layout);
     if (code != result::kOk) return code | warnings_;
     // Nothing in the file has changed up to here.
-    makeRoom(fileLength, layout);
-    writeTag(layout);
+    if (layout.total == layout.oldTagSize) {
+        tag_.report(90, "Writing new tag");
+        writeTag(file_, offset_, layout);
+    } else {
+        rewriteFile(fileLength, layout);
+    }
     commit(layout);
     return warnings_;
 }
@@ -123,41 +130,42 @@ Result TagSaver::planLayout(std::uint64_t fileLength, TagLayout& layout) {
     return result::kOk;
 }
 
-void TagSaver::makeRoom(std::uint64_t fileLength, const TagLayout& layout) {
-    // Lengthen first (this is where a full disk shows, before any byte has
-    // moved), then move the audio data, then cut the file.
+void TagSaver::rewriteFile(std::uint64_t fileLength, const TagLayout& layout) {
+    internal::FileReplacement replacement(fileName_, file_);
+    internal::FileHandle& target = replacement.file();
     const std::uint64_t dataStart = offset_ + layout.oldTagSize;
     const std::uint64_t dataLength = fileLength - dataStart;
     const std::uint64_t newDataStart = offset_ + layout.total;
-    const std::uint64_t work = dataLength + layout.total;
-    if (newDataStart > dataStart) file_.reserve(fileLength + (newDataStart - dataStart));
-    if (dataLength > 0 && newDataStart != dataStart) {
-        tag_.report(10, "Re-positioning audio data");
-        internal::moveData(file_, dataStart, newDataStart, dataLength, [&](std::uint64_t moved) {
-            tag_.report(static_cast<std::uint8_t>(10 + moved * 90 / work),
+    // The whole length first: a full disk shows before a byte is copied.
+    target.reserve(newDataStart + dataLength);
+    const std::uint64_t work = offset_ + dataLength + layout.total;
+    auto progress = [&](std::uint64_t before) {
+        return [&, before](std::uint64_t copied) {
+            tag_.report(static_cast<std::uint8_t>(10 + (before + copied) * 90 / work),
                         "Re-positioning audio data");
-        });
-    }
-    if (newDataStart < dataStart) file_.truncate(fileLength - (dataStart - newDataStart));
-    tag_.report(static_cast<std::uint8_t>(10 + dataLength * 90 / work), "Writing new tag");
+        };
+    };
+    if (dataLength > 0) tag_.report(10, "Re-positioning audio data");
+    // Whatever comes before a tag that does not start the file, then the audio.
+    internal::copyData(file_, 0, target, 0, offset_, progress(0));
+    internal::copyData(file_, dataStart, target, newDataStart, dataLength, progress(offset_));
+    tag_.report(static_cast<std::uint8_t>(10 + (offset_ + dataLength) * 90 / work),
+                "Writing new tag");
+    writeTag(target, offset_, layout);
+    replacement.commit(file_);
 }
 
-void TagSaver::writeTag(const TagLayout& layout) {
-    std::vector<std::uint8_t> head = internal::tagHeaderBytes(
+void TagSaver::writeTag(internal::FileHandle& target, std::uint64_t at, const TagLayout& layout) {
+    // One write of the whole tag: in place, the old tag is overwritten with as
+    // short a window as the system allows.
+    std::vector<std::uint8_t> bytes = internal::tagHeaderBytes(
         version_, layout.flags,
         static_cast<std::uint32_t>(layout.total - internal::kTagHeaderSize));
-    head.insert(head.end(), layout.extended.begin(), layout.extended.end());
-    file_.writeAt(offset_, head.data(), head.size());
-    const auto& frames = layout.frames.bytes;
-    file_.writeAt(offset_ + head.size(), frames.data(), frames.size());
-    static const std::array<std::uint8_t, kZeroBlockSize> zeros{};
-    const std::uint64_t paddingStart = offset_ + head.size() + frames.size();
-    for (std::uint64_t written = 0; written < layout.padding;) {
-        const std::size_t n = static_cast<std::size_t>(
-            std::min<std::uint64_t>(layout.padding - written, zeros.size()));
-        file_.writeAt(paddingStart + written, zeros.data(), n);
-        written += n;
-    }
+    bytes.reserve(static_cast<std::size_t>(layout.total));
+    bytes.insert(bytes.end(), layout.extended.begin(), layout.extended.end());
+    bytes.insert(bytes.end(), layout.frames.bytes.begin(), layout.frames.bytes.end());
+    bytes.resize(static_cast<std::size_t>(layout.total), 0);
+    target.writeAt(at, bytes.data(), bytes.size());
 }
 
 void TagSaver::commit(const TagLayout& layout) {
@@ -192,7 +200,7 @@ Result Tag::saveAs(const std::string& fileName, const SaveOptions& options) {
     if (!file.openForWriting(fileName)) return result::kOpenError;
     Result code;
     try {
-        code = TagSaver(*this, file, version, offset).save();
+        code = TagSaver(*this, file, fileName, version, offset).save();
     } catch (const internal::IoFailure& failure) {
         code = failure.code;
     }

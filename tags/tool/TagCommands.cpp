@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "tags/id3v2/ResultText.h"
 #include "tags/id3v2/Tag.h"
 
 namespace vornacle::tagtool {
@@ -42,10 +43,16 @@ void printTexts(const id3v2::Tag& tag, std::ostream& out) {
 
 }  // namespace
 
-int show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
+int show(const std::string& file, std::ostream& out, std::ostream& err) {
     id3v2::Tag tag;
     const id3v2::Result code = tag.load(file);
     out << "result " << code << '\n';
+    // The number stays on standard output for scripts; the words go beside it.
+    if (code == id3v2::result::kNoTag) {
+        err << "vornacle-tag: " << id3v2::resultText(code) << '\n';
+    } else if (id3v2::result::isError(code)) {
+        err << "vornacle-tag: Can't read the tag: " << id3v2::resultText(code) << '\n';
+    }
     out << "version 2." << unsigned{tag.majorVersion()} << '.' << unsigned{tag.revision()} << '\n';
     out << "size " << tag.tagSize() << '\n';
     out << "padding " << tag.paddingSize() << '\n';
@@ -62,7 +69,7 @@ int show(const std::string& file, std::ostream& out, std::ostream& /*err*/) {
 int set(const std::string& file, const std::vector<std::string>& assignments, std::ostream& out,
         std::ostream& err) {
     id3v2::Tag tag;
-    tag.load(file);
+    const id3v2::Result loaded = tag.load(file);
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         std::string text;
@@ -90,6 +97,12 @@ int set(const std::string& file, const std::vector<std::string>& assignments, st
     }
     const id3v2::Result code = tag.save();
     out << "result " << code << '\n';
+    if (id3v2::result::isError(code)) {
+        // A failed load makes the save refuse; the load's own result says why.
+        const bool loadFailed = id3v2::result::isError(loaded) && loaded != id3v2::result::kNoTag;
+        err << "vornacle-tag: Can't save: " << id3v2::resultText(loadFailed ? loaded : code)
+            << '\n';
+    }
     return id3v2::result::isError(code) ? kFailed : 0;
 }
 

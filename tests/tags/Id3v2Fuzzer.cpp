@@ -2,7 +2,9 @@
 // operations, then saved and loaded again. Whatever the input, nothing may
 // crash, and a save that succeeds must keep the bytes behind the old tag.
 
-#include <sys/mman.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -18,25 +20,48 @@ namespace {
 
 namespace result = vornacle::id3v2::result;
 
-// An in-memory file reachable by name, so the fuzzer never touches the disk.
+// A file in a folder of its own in memory (/dev/shm where there is one), so
+// the fuzzer never touches the disk. A save that moves the audio replaces the
+// file by name, so it is always opened by name.
 class MemoryFile {
 public:
-    MemoryFile()
-        : fd_(memfd_create("id3v2-fuzz", 0)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
-    ~MemoryFile() { close(fd_); }
+    MemoryFile() {
+        const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/id3v2-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) abort();
+        folder_ = pattern;
+        path_ = folder_ + "/song.mp3";
+    }
+    ~MemoryFile() {
+        unlink(path_.c_str());
+        rmdir(folder_.c_str());
+    }
     void Fill(const std::uint8_t* data, std::size_t size) {
-        if (ftruncate(fd_, 0) != 0 || pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))
-            abort();
+        const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size)) abort();
+        close(fd);
     }
     std::vector<std::uint8_t> Contents() const {
-        std::vector<std::uint8_t> out(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)));
-        if (pread(fd_, out.data(), out.size(), 0) != static_cast<ssize_t>(out.size())) abort();
+        const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || fstat(fd, &info) != 0) abort();
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(info.st_size));
+        if (pread(fd, out.data(), out.size(), 0) != static_cast<ssize_t>(out.size())) abort();
+        close(fd);
         return out;
+    }
+    // Whatever a save did, the folder holds the file alone: no temporary file stays.
+    bool Alone() const {
+        DIR* dir = opendir(folder_.c_str());
+        int entries = 0;
+        while (dir && readdir(dir)) ++entries;
+        if (dir) closedir(dir);
+        return entries == 3;  // ".", ".." and the file
     }
     const std::string& Path() const { return path_; }
 
 private:
-    int fd_;
+    std::string folder_;
     std::string path_;
 };
 
@@ -70,6 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tag.setExtendedFlags(tag.extendedFlags() ^ vornacle::id3v2::extflag::kCrc);
     const std::size_t audioStart = OldTagEnd(data, size);
     const vornacle::id3v2::Result saved = tag.save();
+    if (!file.Alone()) {
+        std::fprintf(stderr, "save %u left a temporary file\n", saved);
+        abort();
+    }
     if (result::isError(saved)) {
         if (file.Contents() != std::vector<std::uint8_t>(data, data + size)) {
             std::fprintf(stderr, "failed save %u changed the file\n", saved);

@@ -7,15 +7,38 @@
 
 namespace tagtest {
 
+namespace {
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+}  // namespace
+
 ProcessResult RunProgram(const std::vector<std::string>& command) {
     ProcessResult result;
     int pipeFds[2];
+    int errorFds[2];
     if (pipe(pipeFds) != 0) return result;
+    if (pipe(errorFds) != 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return result;
+    }
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(errorFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
+        close(errorFds[0]);
+        close(errorFds[1]);
         std::vector<char*> argv;
         for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -23,11 +46,11 @@ ProcessResult RunProgram(const std::vector<std::string>& command) {
         _exit(127);
     }
     close(pipeFds[1]);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        result.output.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
+    close(errorFds[1]);
+    // The programs write little to standard error: it fits the pipe while
+    // standard output is read to its end.
+    result.output = ReadAll(pipeFds[0]);
+    result.errors = ReadAll(errorFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

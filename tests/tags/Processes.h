@@ -10,6 +10,7 @@ namespace tagtest {
 struct ProcessResult {
     int exitCode = -1;
     std::string output;  // standard output
+    std::string errors;  // standard error
 };
 
 // Runs the program with its arguments, no shell involved.

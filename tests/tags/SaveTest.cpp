@@ -331,6 +331,30 @@ TEST(Save, ForceChangesDropsWhatCannotBeDoneWithWarning8) {
     }
 }
 
+TEST(Save, ATagAtAnOffsetKeepsTheBytesBeforeAndBehindIt) {
+    TempFolder dir;
+    const std::string path = dir.file("song.mp3");
+    const Bytes before = AudioData(300);
+    const Bytes audio = AudioData(40000);
+    WriteFile(path, Concat({before, TagBytes(3, 0, Concat({kTitleV3, Zeros(200)})), audio}));
+    // First a change that fits the padding, then one that moves the audio.
+    for (const std::size_t album : {50, 5000}) {
+        Tag tag;
+        ASSERT_EQ(tag.load(path, 300), result::kOk);
+        tag.setText("TALB", std::string(album, 'a'));
+        ASSERT_EQ(tag.save(), result::kOk) << album;
+        const Bytes now = ReadFile(path);
+        ASSERT_EQ(now.size(), 300 + tag.tagSize() + 10 + audio.size()) << album;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), now.begin())) << album;
+        EXPECT_TRUE(std::equal(audio.begin(), audio.end(), now.end() - 40000)) << album;
+        Tag reloaded;
+        ASSERT_EQ(reloaded.load(path, 300), result::kOk);
+        std::string text;
+        reloaded.text("TALB", text);
+        EXPECT_EQ(text, std::string(album, 'a'));
+    }
+}
+
 TEST(Save, SavingAgainAfterAGrowthFitsWithoutMoving) {
     TaggedFile file(TagBytes(3, 0, kTitleV3), 30000);
     Tag tag;

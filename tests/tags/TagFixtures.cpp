@@ -1,7 +1,6 @@
 #include "tests/tags/TagFixtures.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "tags/id3v2/TextCodec.h"
@@ -16,8 +15,12 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
 }
 
 Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: byte-wise iterators are slow under the sanitizers.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 Bytes Concat(std::initializer_list<Bytes> parts) {

@@ -65,4 +65,34 @@ TEST(TagTool, SetChangesTextsAndTheCommentAndReportsTheResult) {
     EXPECT_EQ(RunProgram({kTool, "set", file, "TXXX=x"}).exitCode, 2);
 }
 
+TEST(TagTool, FailuresAreExplainedOnStandardErrorBesideTheResultLine) {
+    struct Case {
+        const char* command;
+        const char* file;  // in the test folder
+        std::string firstLine;
+        std::string message;
+    } cases[] = {
+        {"set", "read-only.mp3", "result 512", "vornacle-tag: Can't save: the file is read-only\n"},
+        {"show", "untagged.mp3", "result 4096", "vornacle-tag: no ID3v2 tag\n"},
+        {"set", "missing.mp3", "result 65024",
+         "vornacle-tag: Can't save: the file is missing, cannot be opened, or another save "
+         "holds it\n"},
+        {"set", "tagged.mp3", "result 0", ""},
+    };
+    TempFolder dir;
+    WriteFile(dir.file("read-only.mp3"),
+              Concat({TagBytes(3, 0, FrameV3("TIT2", TextBody(0, "a"))), AudioData(100)}));
+    chmod(dir.file("read-only.mp3").c_str(), 0444);
+    WriteFile(dir.file("untagged.mp3"), AudioData(100));
+    WriteFile(dir.file("tagged.mp3"),
+              Concat({TagBytes(3, 0, FrameV3("TIT2", TextBody(0, "a"))), AudioData(100)}));
+    for (const Case& c : cases) {
+        std::vector<std::string> command{kTool, c.command, dir.file(c.file)};
+        if (command[1] == "set") command.push_back("TIT2=x");
+        const ProcessResult run = RunProgram(command);
+        EXPECT_EQ(Lines(run.output).at(0), c.firstLine) << c.file;
+        EXPECT_EQ(run.errors, c.message) << c.file;
+    }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 // The save of a tag into an open file: the frame passes, the layout, the
-// padding, moving the audio data and writing the new tag.
+// padding, and writing the new tag, in place or into a new file that replaces
+// the old one when the audio data must move.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tags/id3v2/Tag.h"
@@ -14,8 +16,10 @@ namespace vornacle::id3v2 {
 
 class TagSaver {
 public:
-    TagSaver(Tag& tag, internal::FileHandle& file, std::uint8_t version, std::uint64_t offset)
-        : tag_(tag), file_(file), version_(version), offset_(offset) {}
+    // `file` is `fileName`, opened for writing and locked.
+    TagSaver(Tag& tag, internal::FileHandle& file, const std::string& fileName,
+             std::uint8_t version, std::uint64_t offset)
+        : tag_(tag), file_(file), fileName_(fileName), version_(version), offset_(offset) {}
 
     Result save();
 
@@ -33,8 +37,10 @@ private:
     };
 
     Result planLayout(std::uint64_t fileLength, TagLayout& layout);
-    void makeRoom(std::uint64_t fileLength, const TagLayout& layout);
-    void writeTag(const TagLayout& layout);
+    // Writes the whole new file beside the old one and renames it over it.
+    void rewriteFile(std::uint64_t fileLength, const TagLayout& layout);
+    // Writes the tag, padding included, at byte `at` of `target`.
+    void writeTag(internal::FileHandle& target, std::uint64_t at, const TagLayout& layout);
     void commit(const TagLayout& layout);
 
     // Brings every frame to what its requested flags ask for (FramePasses.cpp).
@@ -54,6 +60,7 @@ private:
 
     Tag& tag_;
     internal::FileHandle& file_;
+    const std::string& fileName_;
     std::uint8_t version_;
     std::uint64_t offset_;
     Result warnings_ = 0;
