@@ -1,5 +1,7 @@
 #include "playlist/NativePath.h"
 
+#include <QStringDecoder>
+
 namespace vornacle {
 namespace {
 
@@ -42,6 +44,12 @@ bool isEscape(const QString& text, qsizetype i) {
 
 }  // namespace
 
+QString fromValidUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder(bytes);
+}
+
 bool isValidUtf8(QByteArrayView bytes) {
     for (qsizetype pos = 0; pos < bytes.size();) {
         const qsizetype length = validSequenceLength(bytes.sliced(pos));
@@ -61,12 +69,12 @@ QString decodeNativePath(QByteArrayView bytes) {
             pos += length;
             continue;
         }
-        path += QString::fromUtf8(bytes.sliced(run, pos - run));
+        path += fromValidUtf8(bytes.sliced(run, pos - run));
         path += QChar(
             static_cast<char16_t>(kFirstEscape + static_cast<unsigned char>(bytes[pos]) - 0x80));
         run = ++pos;
     }
-    path += QString::fromUtf8(bytes.sliced(run));
+    path += fromValidUtf8(bytes.sliced(run));
     return path;
 }
 

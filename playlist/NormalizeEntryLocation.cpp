@@ -57,10 +57,19 @@ QString normalizeEntryLocationLine(QByteArrayView line, const QString& currentFo
     if (isStreamUrl(location) || location.isEmpty() || isExistingNativeFile(location)) {
         return decodeNativePath(location);
     }
-    // Trimmed again: cleaning "a /." leaves "/folder/a ", whose blank the next
-    // read would cut off, so the entry would change with every save.
-    return trimBlanksAndControls(
-        QDir::cleanPath(QDir(currentFolder).absoluteFilePath(decodeNativePath(location))));
+    // Cleaned and trimmed until neither changes it: cleaning "a /." leaves
+    // "/folder/a ", whose blank the next read would cut off, and trimming
+    // "b/\x01" leaves a "/" the next cleaning would drop; the entry must not
+    // change with every save.
+    // Joined by hand: QDir takes a name beginning with ":" for a Qt resource
+    // and leaves it relative.
+    QString path = decodeNativePath(location);
+    if (!path.startsWith(u'/')) path = currentFolder + u'/' + path;
+    for (QString previous; path != previous;) {
+        previous = path;
+        path = trimBlanksAndControls(QDir::cleanPath(path));
+    }
+    return path;
 }
 
 QString normalizeEntryLocation(const QString& text) {

@@ -58,7 +58,7 @@ Title titleOf(QByteArrayView line) {
     // Every byte is a Latin-1 character, so the title shows and is written
     // back byte for byte; read as UTF-8 it would turn into U+FFFD.
     if (!isValidUtf8(title)) return {QString::fromLatin1(title), true};
-    return {QString::fromUtf8(title), false};
+    return {fromValidUtf8(title), false};
 }
 
 }  // namespace

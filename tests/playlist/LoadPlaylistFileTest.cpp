@@ -69,6 +69,9 @@ TEST_F(InTempFolder, NormalizeEntryLocationKeepsUrlsAndExistingNamesAndExpandsTh
         {"https://radio.example/live?x=1", "https://radio.example/live?x=1"},
         {"mms://host/stream", "mms://host/stream"},
         {"1http://x", here + "/1http:/x"},  // a scheme begins with a letter
+        {":sub/../x", here + "/x"},         // no Qt resource
+        {"a /.", here + "/a"},              // no blank left at the end for the next read
+        {"b/\x01", here + "/b"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalizeEntryLocation(c.text), c.expected) << c.text.toStdString();

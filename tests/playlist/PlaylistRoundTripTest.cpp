@@ -29,12 +29,14 @@ TEST(NativePath, AnyBytesMapToAStringAndBack) {
         "x\xE2\x82",           // cut short at the end
         "\xE2\x82x\xF0\x9F\x8E",
         "\xFF\xFE",
+        "\xEF\xBB\xBF"
+        "a",  // U+FEFF first: a character, no byte-order mark
     };
     for (const std::string& bytes : cases) {
         const QByteArray native = QByteArray::fromStdString(bytes);
         const QString path = decodeNativePath(native);
         EXPECT_EQ(encodeNativePath(path), native) << bytes;
-        if (isValidUtf8(native)) {
+        if (isValidUtf8(native) && !native.startsWith("\xEF\xBB\xBF")) {
             EXPECT_EQ(path, QFile::decodeName(native)) << bytes;
             EXPECT_EQ(encodeNativePath(path), QFile::encodeName(path)) << bytes;
         }
