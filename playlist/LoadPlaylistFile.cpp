@@ -1,115 +1,104 @@
 #include "playlist/LoadPlaylistFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
-#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "playlist/NormalizeEntryLocation.h"
+#include <algorithm>
+#include <cerrno>
+
+#include "playlist/NativePath.h"
+#include "playlist/ParsePlaylist.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
 
 namespace vornacle {
 namespace {
 
-// A playlist larger than this is not a playlist; refuse it instead of filling
-// memory with it.
-constexpr qint64 kMaxPlaylistBytes = 512ll * 1024 * 1024;
-
-bool startsWithExtinf(QByteArrayView key) {
-    static constexpr char kExtinf[] = "#EXTINF:";
-    constexpr qsizetype length = sizeof kExtinf - 1;
-    if (key.size() < length) return false;
-    for (qsizetype i = 0; i < length; ++i) {
-        char c = key[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != kExtinf[i]) return false;
-    }
-    return true;
+[[noreturn]] void fail(const char* before, const QString& path, const char* after = "") {
+    throw PlaylistFileError(before + path.toStdString() + after);
 }
 
-// Normalises the location lines, on several threads for long playlists: each
-// line costs a file-system lookup.
-std::vector<QString> normalizeLocations(const std::vector<QByteArrayView>& lines) {
-    std::vector<QString> locations(lines.size());
-    const QString currentFolder = QDir::currentPath();
-    auto normalize_range = [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            locations[i] = normalizeEntryLocationLine(lines[i], currentFolder);
+// Closes a descriptor when the reading ends, also by an exception.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void checkKindAndSize(const struct stat& info, const QString& path) {
+    if (S_ISDIR(info.st_mode)) fail("Can't open the playlist file ", path);
+    if (!S_ISREG(info.st_mode)) fail("The playlist file ", path, " is not a regular file");
+    if (info.st_size > kMaxPlaylistBytes) fail("The playlist file ", path, " is too large");
+}
+
+QByteArray readPlaylistBytes(const QString& path) {
+    const QByteArray name = encodeNativePath(path);
+    struct stat info {};
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0) {
+        fail("Can't open the playlist file ", path);
+    }
+    checkKindAndSize(info, path);
+    // O_NONBLOCK: should a FIFO have taken the file's place since the stat,
+    // the open returns at once and the fstat below refuses it.
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+        fail("Can't open the playlist file ", path);
+    }
+    checkKindAndSize(info, path);
+
+    QByteArray bytes;
+    // One byte more than the limit shows a file that grows while it is read.
+    const qint64 wanted = std::min<qint64>(info.st_size, kMaxPlaylistBytes) + 1;
+    bytes.resize(wanted);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > kMaxPlaylistBytes) fail("The playlist file ", path, " is too large");
+            bytes.resize(std::min<qint64>(filled * 2, kMaxPlaylistBytes + 1));
         }
-    };
-    constexpr std::size_t kLinesPerThread = 4096;
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), lines.size() / kLinesPerThread),
-        1, 4);
-    std::vector<std::thread> helpers;
-    const std::size_t chunk = (lines.size() + threads - 1) / threads;
-    for (std::size_t t = 1; t < threads; ++t) {
-        helpers.emplace_back(normalize_range, t * chunk, std::min(lines.size(), (t + 1) * chunk));
+        const ssize_t got = ::read(file.get(), bytes.data() + filled,
+                                   static_cast<std::size_t>(bytes.size() - filled));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("Can't read the playlist file ", path);
+        }
+        filled += got;
     }
-    normalize_range(0, std::min(lines.size(), chunk));
-    for (auto& helper : helpers) helper.join();
-    return locations;
+    bytes.truncate(filled);
+    return bytes;
 }
 
-QString titleOf(QByteArrayView line) {
-    const qsizetype comma = line.indexOf(',');
-    return QString::fromUtf8(comma < 0 ? line : line.sliced(comma + 1));
+// True unless the path names nothing at all, not even a broken link.
+bool somethingIsAt(const QString& path) {
+    const QByteArray name = encodeNativePath(path);
+    struct stat info {};
+    return !name.isEmpty() && (::lstat(name.constData(), &info) == 0 || errno != ENOENT);
 }
 
 }  // namespace
 
-std::vector<PlaylistEntry> parsePlaylist(const QByteArray& text) {
-    std::vector<QString> titles;
-    std::vector<QByteArrayView> location_lines;
-    const QByteArrayView all(text);
-    qsizetype pos = 0;
-    while (pos < all.size()) {
-        qsizetype end = pos;
-        while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
-        const QByteArrayView line = all.sliced(pos, end - pos);
-        pos = end + 1;
-        if (end < all.size() && all[end] == '\r' && pos < all.size() && all[pos] == '\n') ++pos;
-
-        const QByteArrayView key = trimBlanksAndControls(line);
-        // Blank lines are skipped: taking them as empty locations would pair every
-        // later title with the wrong file.
-        if (key.isEmpty()) continue;
-        if (key.front() != '#') {
-            location_lines.push_back(line);
-        } else if (startsWithExtinf(key)) {
-            titles.push_back(titleOf(line));
-        }
-    }
-
-    // Only locations that pair with a title become entries.
-    const std::size_t count = std::min(titles.size(), location_lines.size());
-    location_lines.resize(count);
-    std::vector<QString> locations = normalizeLocations(location_lines);
-    std::vector<PlaylistEntry> entries(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        entries[i].title = std::move(titles[i]);
-        entries[i].location = std::move(locations[i]);
-    }
-    return entries;
-}
-
 int loadPlaylistFile(const QString& path, PlaylistModel& model) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        throw PlaylistFileError("Can't open the playlist file " + path.toStdString());
+    QByteArray bytes;
+    try {
+        bytes = readPlaylistBytes(path);
+    } catch (const PlaylistFileError&) {
+        if (somethingIsAt(path)) model.markNotFullyLoaded(path);
+        throw;
     }
-    if (file.size() > kMaxPlaylistBytes) {
-        throw PlaylistFileError("The playlist file " + path.toStdString() + " is too large");
-    }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw PlaylistFileError("Can't read the playlist file " + path.toStdString());
-    }
-    std::vector<PlaylistEntry> entries = parsePlaylist(text);
-    const int appended = static_cast<int>(entries.size());
-    model.append(std::move(entries));
+    ParsedPlaylist parsed = parsePlaylist(bytes);
+    if (!parsed.complete) model.markNotFullyLoaded(path);
+    const int appended = static_cast<int>(parsed.entries.size());
+    model.append(std::move(parsed.entries));
     model.notifyFileLoaded(appended);
     return appended;
 }

@@ -12,10 +12,15 @@ struct PlaylistEntry {
     static constexpr int kPlayingState = 5;
     static constexpr int kStoppedState = -1;
 
-    QString title;     // shown in the "Title" column
-    QString location;  // full path of a local file, or a URL beginning with HTTP:// or FTP://
+    QString title;  // shown in the "Title" column
+    // Full path of a local file (file-system bytes as decodeNativePath gives
+    // them), or a URL with a scheme ("http://...").
+    QString location;
     int imageIndex = -1;
     int stateIndex = -1;
+    // The title came from a playlist line that is not UTF-8 and was read as
+    // Latin-1; it is written back in Latin-1, so its bytes stay as they were.
+    bool latin1Title = false;
 };
 
 }  // namespace vornacle

@@ -1,9 +1,20 @@
 #include "playlist/PlaylistModel.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
 
+#include "playlist/NativePath.h"
+
 namespace vornacle {
+namespace {
+
+QString comparablePath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+}  // namespace
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -57,6 +68,15 @@ void PlaylistModel::setImageIndex(int row, int imageIndex) {
     emit dataChanged(changed, changed, {kImageIndexRole, Qt::DecorationRole});
 }
 
+void PlaylistModel::markNotFullyLoaded(const QString& path) {
+    const QString absolute = comparablePath(path);
+    if (!notFullyLoaded_.contains(absolute)) notFullyLoaded_.append(absolute);
+}
+
+bool PlaylistModel::mayOverwrite(const QString& path) const {
+    return !notFullyLoaded_.contains(comparablePath(path));
+}
+
 int PlaylistModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
@@ -71,7 +91,7 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
-            return index.column() == kTitleColumn ? entry.title : entry.location;
+            return index.column() == kTitleColumn ? entry.title : displayNativePath(entry.location);
         case kLocationRole:
             return entry.location;
         case kImageIndexRole:

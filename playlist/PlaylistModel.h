@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <vector>
 
 #include "playlist/PlaylistEntry.h"
@@ -38,6 +39,13 @@ public:
     void setStateIndex(int row, int stateIndex);
     void setImageIndex(int row, int imageIndex);
 
+    // Playlist files that exist but were read in part or not at all
+    // (LoadPlaylistFile marks them): writing the rows over one of them would
+    // lose what the player could not read, so the quit-time save asks
+    // mayOverwrite first. Paths compare as absolute, cleaned paths.
+    void markNotFullyLoaded(const QString& path);
+    bool mayOverwrite(const QString& path) const;
+
     // Emitted by LoadPlaylistFile after a file was read, also when it added
     // nothing: the playlist window refreshes its caption then.
     void notifyFileLoaded(int appended) { emit fileLoaded(appended); }
@@ -56,6 +64,7 @@ private:
     bool isRow(int row) const { return row >= 0 && row < count(); }
 
     std::vector<PlaylistEntry> entries_;
+    QStringList notFullyLoaded_;
 };
 
 }  // namespace vornacle

@@ -1,6 +1,7 @@
 #include "playlist/SavePlaylistFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -10,8 +11,8 @@
 #include <QSaveFile>
 
 #include "platform/Dialogs.h"
-#include "playlist/ExistingFile.h"
-#include "playlist/M3uLength.h"
+#include "playlist/FormatPlaylist.h"
+#include "playlist/NormalizeEntryLocation.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
 #include "playlist/TrackLengthQueue.h"
@@ -35,19 +36,20 @@ private:
     bool shown_;
 };
 
-bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
-
-QByteArray oneLine(QString text) {
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    return text.toUtf8();
-}
-
 // A file the user made read-only is not replaced, although its folder would
 // let the rename do it. Checked for the effective user, as the file system does.
 bool isReadOnlyFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     return ::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
            ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+// A FIFO, a device or a socket of that name is no playlist file to replace:
+// renaming over it could destroy a device node, and the user put it there.
+bool isNonRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    return ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 void showWriteError(QWidget* owner) {
@@ -61,33 +63,26 @@ void showWriteError(QWidget* owner) {
 bool savePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& entries,
                       const SaveProgress& progress, QWidget* owner) {
     QSaveFile file(path);
-    if (isReadOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
+    if (isReadOnlyFile(path) || isNonRegularFile(path) || !file.open(QIODevice::WriteOnly)) {
         showWriteError(owner);
         return false;
     }
 
     BusyCursor busy;
     std::vector<const PlaylistEntry*> kept;
-    std::vector<QString> kept_locations;
+    std::vector<QString> measured_paths;
     for (const PlaylistEntry& entry : entries) {
-        if (hasLineBreak(entry.location) || !isExistingFile(entry.location)) continue;
+        if (!canWriteEntry(entry)) continue;
         kept.push_back(&entry);
-        kept_locations.push_back(entry.location);
+        // A stream has no length to measure; an empty path measures as -1 at once.
+        measured_paths.push_back(isStreamUrl(entry.location) ? QString() : entry.location);
     }
-    TrackLengthQueue lengths(std::move(kept_locations));
+    TrackLengthQueue lengths(std::move(measured_paths));
 
     const QString saving_text = QString::fromLatin1(kSavingPlaylistText);
-    file.write("#EXTM3U\r\n");
+    file.write(kM3uHeader);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const PlaylistEntry& entry = *kept[i];
-        QByteArray lines = "#EXTINF:";
-        lines += formatM3uLength(lengths.take(i)).toLatin1();
-        lines += ',';
-        lines += oneLine(entry.title);
-        lines += "\r\n";
-        lines += entry.location.toUtf8();
-        lines += "\r\n";
-        file.write(lines);
+        file.write(formatPlaylistEntry(*kept[i], lengths.take(i)));
         if (progress) progress(saving_text);
     }
     // commit() renames the complete file over the old one; on any write error

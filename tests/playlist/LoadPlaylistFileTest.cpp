@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QSignalSpy>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "playlist/LoadPlaylistFile.h"
 #include "playlist/NormalizeEntryLocation.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistModel.h"
+#include "tests/platform/OrdinaryUser.h"
 #include "tests/platform/QStringPrinter.h"
+#include "tests/playlist/Watchdog.h"
 #include "tests/support/TempFolder.h"
 
 namespace vornacle {
@@ -60,6 +66,12 @@ TEST_F(InTempFolder, NormalizeEntryLocationKeepsUrlsAndExistingNamesAndExpandsTh
         {"sub/../gone.mp3", here + "/gone.mp3"},
         {"/nowhere/x.mp3", "/nowhere/x.mp3"},
         {"HTTP:/one-slash", here + "/HTTP:/one-slash"},
+        {"https://radio.example/live?x=1", "https://radio.example/live?x=1"},
+        {"mms://host/stream", "mms://host/stream"},
+        {"1http://x", here + "/1http:/x"},  // a scheme begins with a letter
+        {":sub/../x", here + "/x"},         // no Qt resource
+        {"a /.", here + "/a"},              // no blank left at the end for the next read
+        {"b/\x01", here + "/b"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalizeEntryLocation(c.text), c.expected) << c.text.toStdString();
@@ -166,6 +178,86 @@ TEST_F(InTempFolder, UnreadableFileThrowsAndAppendsNothing) {
     }
     EXPECT_EQ(model.count(), 0);
     EXPECT_EQ(loaded.count(), 0);
+}
+
+// What loading a file did, taken on the loading thread (the watchdog may
+// leave that thread behind).
+struct LoadOutcome {
+    bool threw = false;
+    int count = 0;
+    bool mayOverwrite = true;
+};
+
+// Nothing blocks and nothing is lost: a file that exists but could not be
+// read in full is marked so that the quit-time save leaves it alone; a
+// missing one (the first start) may be written.
+TEST_F(InTempFolder, FilesReadInPartOrNotAtAllAreNotToBeOverwritten) {
+    const std::string fifo = folder_.file("fifo.m3u");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", folder_.file("zero.m3u").c_str()), 0);
+    ASSERT_EQ(::symlink("/media/not-mounted/list.m3u", folder_.file("dangling.m3u").c_str()), 0);
+    folder_.write("huge.m3u", "");
+    ASSERT_EQ(::truncate(folder_.file("huge.m3u").c_str(), kMaxPlaylistBytes + 1), 0);  // sparse
+    folder_.write("secret.m3u", "#EXTINF:1,A\r\n/m/a\r\n");
+    ::chmod(folder_.file("secret.m3u").c_str(), 0);
+    auto utf16le = [](std::u16string text) {
+        std::string bytes = "\xFF\xFE";
+        for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        return bytes;
+    };
+    folder_.write("odd.m3u", utf16le(u"#EXTINF:1,A\r\n/m/a\r\n") + "x");
+    folder_.write("surrogate.m3u", utf16le(u"#EXTINF:1,A\xD800\r\n/m/a\r\n"));
+    folder_.write("bare.m3u", "#EXTM3U\r\n/m/a\r\n/m/b\r\n");
+    folder_.write("title-only.m3u", "#EXTINF:1,A\r\n/m/a\r\n#EXTINF:2,B\r\n");
+    folder_.write("whole.m3u", "#EXTM3U\r\n#EXTINF:1,A\r\n/m/a\r\n");
+    folder_.write("empty.m3u", "");
+
+    struct Case {
+        const char* name;
+        bool asOrdinaryUser;
+        LoadOutcome expected;
+    } const cases[] = {
+        {"missing.m3u", false, {true, 0, true}},
+        {"fifo.m3u", false, {true, 0, false}},
+        {"zero.m3u", false, {true, 0, false}},
+        {"dangling.m3u", false, {true, 0, false}},
+        {"huge.m3u", false, {true, 0, false}},
+        {"secret.m3u", true, {true, 0, false}},
+        {".", false, {true, 0, false}},
+        {"odd.m3u", false, {false, 1, false}},
+        {"surrogate.m3u", false, {false, 1, false}},
+        {"bare.m3u", false, {false, 0, false}},
+        {"title-only.m3u", false, {false, 1, false}},
+        {"whole.m3u", false, {false, 1, true}},
+        {"empty.m3u", false, {false, 0, true}},
+    };
+    for (const auto& c : cases) {
+        const QString path = Here() + "/" + c.name;
+        auto outcome = std::make_shared<LoadOutcome>();
+        bool finished = false;
+        {
+            std::optional<test::AsOrdinaryUser> user;
+            if (c.asOrdinaryUser) user.emplace();
+            ASSERT_TRUE(!user || user->ok());
+            finished = test::finishesWithin(std::chrono::seconds(10), [path, outcome] {
+                PlaylistModel model;
+                try {
+                    loadPlaylistFile(path, model);
+                } catch (const PlaylistFileError&) {
+                    outcome->threw = true;
+                }
+                outcome->count = model.count();
+                outcome->mayOverwrite = model.mayOverwrite(path);
+            });
+        }
+        ASSERT_TRUE(finished) << c.name << " blocks the load";
+        EXPECT_EQ(outcome->threw, c.expected.threw) << c.name;
+        EXPECT_EQ(outcome->count, c.expected.count) << c.name;
+        EXPECT_EQ(outcome->mayOverwrite, c.expected.mayOverwrite) << c.name;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left as it was";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/platform/OrdinaryUser.h"
 #include "tests/platform/QStringPrinter.h"
 #include "tests/playlist/AudioFixtures.h"
+#include "tests/playlist/Watchdog.h"
 #include "tests/support/TempFolder.h"
 
 namespace vornacle {
@@ -70,7 +71,7 @@ protected:
     AudioLibrarySession audio_;
 };
 
-TEST_F(SaveMeasuredPlaylist, WritesMeasuredLocalEntriesAndLeavesOutTheRest) {
+TEST_F(SaveMeasuredPlaylist, WritesEveryEntryWithTheLengthsOfFilesThatAreThere) {
     test::writeToneWav(folder_.file("seven.wav"), 7.0);
     test::writeToneWav(folder_.file("half.wav"), 59.5);
     test::writeToneWav(folder_.file("short.wav"), 0.4);
@@ -88,11 +89,15 @@ TEST_F(SaveMeasuredPlaylist, WritesMeasuredLocalEntriesAndLeavesOutTheRest) {
         EXPECT_EQ(text, "Saving playlist, please wait...");
         ++progress_calls;
     }));
-    EXPECT_EQ(progress_calls, 4);
+    EXPECT_EQ(progress_calls, 6);
     EXPECT_EQ(folder_.read("out.m3u"),
               "#EXTM3U\r\n"
               "#EXTINF:007,Seven, with commas\r\n" +
                   folder_.file("seven.wav") +
+                  "\r\n"
+                  "#EXTINF:-001,Radio\r\nhttp://radio.example/stream\r\n"
+                  "#EXTINF:-001,Gone\r\n" +
+                  folder_.file("gone.wav") +
                   "\r\n"
                   "#EXTINF:060,Half\r\n" +
                   folder_.file("half.wav") +
@@ -115,10 +120,22 @@ TEST_F(SaveMeasuredPlaylist, Mp3LengthComesFromTheDecoder) {
               "#EXTM3U\r\n#EXTINF:003,Tone\r\n" + folder_.file("tone.mp3") + "\r\n");
 }
 
-TEST_F(SavePlaylist, OnlyInternetStreamsGiveTheHeaderAlone) {
-    ASSERT_TRUE(savePlaylistFile(
-        Path("out.m3u"), {{"Radio", "HTTP://a/b", -1, -1}, {"Ftp", "ftp://c/d.mp3", -1, -1}}));
-    EXPECT_EQ(folder_.read("out.m3u"), "#EXTM3U\r\n");
+// A FIFO or a device in the playlist is written with the length -1 without
+// being opened: opening a FIFO waits for a writer, reading /dev/zero never ends.
+TEST_F(SaveMeasuredPlaylist, RowsThatAreNoRegularFilesAreNotOpened) {
+    ASSERT_EQ(::mkfifo(folder_.file("fifo.mp3").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", folder_.file("zero.mp3").c_str()), 0);
+    const QString target = Path("out.m3u");
+    const std::vector<PlaylistEntry> entries = {{"Fifo", Path("fifo.mp3"), -1, -1},
+                                                {"Zero", Path("zero.mp3"), -1, -1}};
+    auto saved = std::make_shared<bool>(false);
+    ASSERT_TRUE(test::finishesWithin(std::chrono::seconds(10), [target, entries, saved] {
+        *saved = savePlaylistFile(target, entries);
+    })) << "the save blocks on a row";
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(folder_.read("out.m3u"), "#EXTM3U\r\n#EXTINF:-001,Fifo\r\n" +
+                                           folder_.file("fifo.mp3") + "\r\n#EXTINF:-001,Zero\r\n" +
+                                           folder_.file("zero.mp3") + "\r\n");
 }
 
 TEST_F(SaveMeasuredPlaylist, RoundTripKeepsTitlesAndLocations) {
@@ -142,7 +159,7 @@ TEST_F(SavePlaylist, ReplacesTheOldFileKeepingItsPermissions) {
     folder_.write("list.m3u", "#EXTM3U\r\n#EXTINF:001,Old\r\n/old.wav\r\n");
     ::chmod(folder_.file("list.m3u").c_str(), 0640);
     ASSERT_TRUE(savePlaylistFile(Path("list.m3u"), {{"Radio", "http://radio/", -1, -1}}));
-    EXPECT_EQ(folder_.read("list.m3u"), "#EXTM3U\r\n");
+    EXPECT_EQ(folder_.read("list.m3u"), "#EXTM3U\r\n#EXTINF:-001,Radio\r\nhttp://radio/\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(folder_.file("list.m3u").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -162,6 +179,7 @@ TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
     ::chmod(folder_.file("rw/read-only.m3u").c_str(), 0444);
     ::chmod(folder_.file("rw").c_str(), 0777);
     QDir().mkpath(Path("a-folder.m3u"));
+    ASSERT_EQ(::mkfifo(folder_.file("fifo.m3u").c_str(), 0644), 0);
     const std::vector<PlaylistEntry> entries = {{"New", Path("one.wav"), -1, -1}};
 
     bool saved_in_read_only_folder = true;
@@ -175,16 +193,20 @@ TEST_F(SavePlaylist, UnwritableTargetShowsWriteErrorAndLosesNothing) {
         saved_over_read_only_file = savePlaylistFile(Path("rw/read-only.m3u"), entries);
     }
     const bool saved_over_folder = savePlaylistFile(Path("a-folder.m3u"), entries);
+    const bool saved_over_fifo = savePlaylistFile(Path("fifo.m3u"), entries);
 
     EXPECT_FALSE(saved_in_read_only_folder);
     EXPECT_FALSE(saved_new_in_read_only_folder);
     EXPECT_FALSE(saved_over_read_only_file);
     EXPECT_FALSE(saved_over_folder);
+    EXPECT_FALSE(saved_over_fifo);
+    struct stat info {};
+    EXPECT_TRUE(::stat(folder_.file("fifo.m3u").c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
     EXPECT_EQ(folder_.read("ro/playlist.m3u"), old_playlist);
     EXPECT_EQ(folder_.read("rw/read-only.m3u"), old_playlist);
     EXPECT_EQ(QDir(Path("ro")).entryList(QDir::Files), QStringList{"playlist.m3u"});
     const auto messages = dialogs_.messages();
-    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_EQ(messages.size(), 5u);
     for (const auto& message : messages) {
         EXPECT_EQ(message.caption, "Write-Error");
         EXPECT_EQ(message.text, "Can't write the chosen file...");
