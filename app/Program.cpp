@@ -212,9 +212,10 @@ void Program::shutDown() {
         mainWindow_->panel().showTitle(QStringLiteral("Bye!"));
         engine_->stopPositionTick();
         mainWindow_->setAnalyserRunning(false);
-        savePlaylistFile(
-            programFolder() + QStringLiteral("playlist.m3u"), playlistWindow_->model(),
-            [this](const QString& text) { busyDialog_->setText(text); }, mainWindow_.get());
+        if (playlistWindow_->model().mayOverwrite(programFolder() + QStringLiteral("playlist.m3u")))
+            savePlaylistFile(
+                programFolder() + QStringLiteral("playlist.m3u"), playlistWindow_->model(),
+                [this](const QString& text) { busyDialog_->setText(text); }, mainWindow_.get());
         busyDialog_->setText(busyDialog_->text());
         engine_->closeOutput();
         busyDialog_->close();

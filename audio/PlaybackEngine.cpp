@@ -7,11 +7,13 @@
 #include <exception>
 
 #include "audio/bass/bass.h"
+#include "playlist/NativePath.h"
 
 namespace vornacle {
 namespace {
 
-QByteArray nativePath(const QString& location) { return QFile::encodeName(location); }
+// Playlist locations keep names that are not UTF-8 (see NativePath.h).
+QByteArray nativePath(const QString& location) { return encodeNativePath(location); }
 
 // Runs on a library thread: hand the end of the track to the user-interface
 // thread, which handles it in the order the events arrived.

@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
 #include "playlist/LoadPlaylistFile.h"
 #include "playlist/PlaylistCaption.h"
@@ -85,9 +86,11 @@ void PlaylistWindow::createLayout() {
 
 // A missing default playlist leaves the list empty; start-up goes on.
 void PlaylistWindow::loadDefaultPlaylist() {
+    const QString path = programFolder() + QStringLiteral("playlist.m3u");
     try {
-        loadPlaylistFile(programFolder() + QStringLiteral("playlist.m3u"), model_);
-    } catch (const PlaylistFileError&) {
+        loadPlaylistFile(path, model_);
+    } catch (const PlaylistFileError& error) {
+        if (!model_.mayOverwrite(path)) showErrorBox(QString::fromStdString(error.what()), this);
         refreshCaption();
     }
 }

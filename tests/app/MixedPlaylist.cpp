@@ -18,7 +18,10 @@ std::string writeMixedDefaultPlaylist(const PlayerSandbox& sandbox) {
                                       sandbox.file("gone.mp3") + "\n#EXTINF:1,Three\n" +
                                       sandbox.file("three.mp3") + "\n");
     return "#EXTM3U\r\n#EXTINF:002,Two, with a comma\r\n" + sandbox.file("two.wav") +
-           "\r\n#EXTINF:003,Three\r\n" + sandbox.file("three.mp3") + "\r\n";
+           "\r\n#EXTINF:-001,Radio\r\nhttp://radio.example/stream\r\n"
+           "#EXTINF:-001,Gone\r\n" +
+           sandbox.file("gone.mp3") + "\r\n#EXTINF:003,Three\r\n" + sandbox.file("three.mp3") +
+           "\r\n";
 }
 
 }  // namespace vornacle::test
