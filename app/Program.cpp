@@ -11,9 +11,11 @@
 #include "audio/PlaybackEngine.h"
 #include "effects/EffectsWindow.h"
 #include "effects/EqualizerWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistWindow.h"
 #include "playlist/SavePlaylistFile.h"
 #include "prefs/PreferencesWindow.h"
@@ -187,6 +189,26 @@ void Program::connectWindows() {
     QObject::connect(window, &MainWindow::closing, window, [this] { shutDown(); });
 }
 
+// Writes the default playlist back unless it could not be read in full. A
+// failed write says what failed and the shutdown goes on: the previous
+// playlist is still whole.
+void Program::savePlaylist() {
+    const QString path = programFolder() + QStringLiteral("playlist.m3u");
+    if (!playlistWindow_->model().mayOverwrite(path)) return;
+    try {
+        savePlaylistFile(
+            path, playlistWindow_->model(),
+            [this](const QString& text) { busyDialog_->setText(text); }, mainWindow_.get());
+    } catch (const PlaylistFileError& error) {
+        Dialogs::current().showMessage(
+            mainWindow_.get(), QStringLiteral("Error"),
+            QStringLiteral("Can't save the playlist: %1")
+                .arg(
+                    QString::fromStdString(error.reason().empty() ? error.what() : error.reason())),
+            MessageIcon::kError);
+    }
+}
+
 void Program::show(QWidget& window) {
     window.show();
     window.raise();
@@ -212,10 +234,7 @@ void Program::shutDown() {
         mainWindow_->panel().showTitle(QStringLiteral("Bye!"));
         engine_->stopPositionTick();
         mainWindow_->setAnalyserRunning(false);
-        if (playlistWindow_->model().mayOverwrite(programFolder() + QStringLiteral("playlist.m3u")))
-            savePlaylistFile(
-                programFolder() + QStringLiteral("playlist.m3u"), playlistWindow_->model(),
-                [this](const QString& text) { busyDialog_->setText(text); }, mainWindow_.get());
+        savePlaylist();
         busyDialog_->setText(busyDialog_->text());
         engine_->closeOutput();
         busyDialog_->close();

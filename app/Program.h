@@ -49,6 +49,7 @@ private:
     void connectPlayer();
     void connectMenu();
     void connectWindows();
+    void savePlaylist();
     void show(QWidget& window);
 
     std::unique_ptr<PlaybackEngine> engine_;

@@ -92,6 +92,7 @@ bool savePlaylistFile(const QString& path, const std::vector<PlaylistEntry>& ent
     if (!file.flush()) file.cancelWriting();
     if (!file.commit()) {
         throw PlaylistFileError("Error writing the playlist file " + path.toStdString() + ": " +
+                                    file.errorString().toStdString(),
                                 file.errorString().toStdString());
     }
     return true;

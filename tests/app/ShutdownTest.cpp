@@ -166,8 +166,8 @@ TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
     expectShutDown(program);
 }
 
-// A write that fails part-way ends the shutdown steps with the shared error
-// box; the previous playlist stays whole and the windows still go.
+// A write that fails part-way says what failed; the previous playlist stays
+// whole and the shutdown goes on to its end.
 TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
     writeDefaultPlaylist();
     const std::string previous = sandbox_.read("playlist.m3u");
@@ -181,15 +181,13 @@ TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
     const auto messages = dialogs_.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Error");
-    EXPECT_TRUE(messages[0].text.startsWith("Error stopping timers!\r\n(BASS error code: "))
-        << messages[0].text.toStdString();
+    EXPECT_EQ(messages[0].text, "Can't save the playlist: File too large");
     EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
     const QStringList playlists =
         QDir(QString::fromStdString(sandbox_.programFolder()))
             .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
     EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
-    EXPECT_FALSE(program.mainWindow().isVisible());
-    EXPECT_FALSE(program.playlistWindow().isVisible());
+    expectShutDown(program);
 }
 
 }  // namespace
