@@ -244,6 +244,22 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignal, ::testing::Values(SIGTERM, SIG
                              return std::string(sigabbrev_np(info.param));
                          });
 
+// A row that names a FIFO (or a device) must not hold up the quit: the
+// player ends within 2 s of SIGTERM and the row is written back unmeasured.
+TEST_F(EndToEnd, AFifoRowNeverHoldsUpTheQuit) {
+    const std::string fifo = sandbox_.file("pipe.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    sandbox_.write("playlist.m3u", "#EXTM3U\r\n#EXTINF:5,Pipe\r\n" + fifo + "\r\n");
+    PlayerProcess player(sandbox_, {});
+    ASSERT_TRUE(player.waitUntilStarted()) << player.log();
+
+    const auto asked = std::chrono::steady_clock::now();
+    player.signal(SIGTERM);
+    expectCleanExit(player);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_EQ(sandbox_.read("playlist.m3u"), "#EXTM3U\r\n#EXTINF:-001,Pipe\r\n" + fifo + "\r\n");
+}
+
 TEST_F(EndToEnd, CtrlXOnTheMainWindowExitsAndWritesThePlaylistBack) {
     if (!hasXTools()) GTEST_SKIP() << "Xvfb and xdotool are needed";
     Xvfb x;
