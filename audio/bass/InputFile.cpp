@@ -13,11 +13,17 @@
 namespace vornacle::bass {
 
 InputFile InputFile::openPath(const std::string& path, uint64_t offset, uint64_t length) {
-    InputFile f;
-    f.fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd_ < 0) fail(BASS_ERROR_FILEOPEN);
+    // Only regular files: opening a FIFO waits for a writer, and a device or
+    // socket never ends. The path is checked before it is opened, and the
+    // descriptor after, in case the path was replaced in between; O_NONBLOCK
+    // keeps that open from waiting on a FIFO.
     struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) fail(BASS_ERROR_FILEOPEN);
+    InputFile f;
+    f.fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (f.fd_ < 0) fail(BASS_ERROR_FILEOPEN);
     if (::fstat(f.fd_, &st) != 0 || !S_ISREG(st.st_mode)) fail(BASS_ERROR_FILEOPEN);
+    ::fcntl(f.fd_, F_SETFL, ::fcntl(f.fd_, F_GETFL) & ~O_NONBLOCK);  // plain reads from here on
     const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
     if (offset > fileSize) fail(BASS_ERROR_ILLPARAM);
     f.base_ = offset;

@@ -13,6 +13,10 @@ namespace {
 // Frames looked at to tell a constant bitrate file (whose length is worked out
 // from its size) from a VBR file without a Xing header (which must be scanned).
 constexpr int kBitrateProbeFrames = 12;
+// A VBR file without a Xing header is scanned frame by frame for its exact
+// length, which reads all of it: up to this size (tens of milliseconds from
+// the page cache); a larger one keeps libmpg123's estimate from its size.
+constexpr uint64_t kMaxScanBytes = 64u << 20;
 
 mpg123_ssize_t readCallback(void* handle, void* buffer, size_t n) {
     return static_cast<mpg123_ssize_t>(static_cast<InputFile*>(handle)->read(buffer, n));
@@ -109,7 +113,7 @@ bool Mpg123Decoder::bitrateIsConstant() {
 
 std::optional<uint64_t> Mpg123Decoder::lengthFrames() {
     if (!length_) {
-        if (!lengthExact_) {
+        if (!lengthExact_ && file_.size() <= kMaxScanBytes) {
             const off_t here = mpg123_tell(handle_);
             mpg123_scan(handle_);  // also fills the seek index
             mpg123_seek(handle_, here < 0 ? 0 : here, SEEK_SET);

@@ -25,6 +25,9 @@ public:
 private:
     struct Handle;
     explicit VorbisDecoder(InputFile& file);
+    // Reads the rate and channel count of the open stream; throws FILEFORM.
+    void takeFormat();
+    // Opens the file again from its start, read forwards only.
     bool reopenAsStream();
 
     InputFile& file_;

@@ -12,6 +12,10 @@ constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMaxChannels = 8;
+// Chunks looked at before "fmt " and "data" must have turned up. Real files
+// carry a handful; the bound keeps a file of zeros (a chain of empty chunks
+// eight bytes apart) from being walked for gigabytes.
+constexpr int kMaxChunks = 64;
 
 // Float samples are taken as they are except NaN and absurd magnitudes, which
 // would poison the mix and the spectrum.
@@ -68,8 +72,9 @@ std::unique_ptr<WavDecoder> WavDecoder::open(InputFile& file) {
     bool haveData = false;
     uint64_t dataSize = 0;
     uint64_t pos = 12;
-    // Chunks: id[4], size u32, body padded to an even length.
-    while (!haveData) {
+    // Chunks: id[4], size u32, body padded to an even length. Bodies other
+    // than "fmt " are skipped by seeking.
+    for (int chunks = 0; !haveData && chunks < kMaxChunks; ++chunks) {
         unsigned char chunk[8];
         if (!file.seek(pos) || file.read(chunk, 8) != 8) break;
         const uint32_t size = le32(chunk + 4);
