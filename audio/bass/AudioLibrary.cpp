@@ -14,6 +14,7 @@ namespace vornacle::bass {
 namespace {
 
 constexpr int kDefaultRate = 44100;
+constexpr QWORD kFailQword = static_cast<QWORD>(-1);  // the C calls' failure value
 
 DWORD ensureRange(DWORD value, DWORD low, DWORD high) {
     if (value < low || value > high) fail(BASS_ERROR_ILLPARAM);
@@ -367,12 +368,12 @@ DWORD AudioLibrary::isActive(DWORD handle) {
 
 void AudioLibrary::setAttributes(DWORD handle, int freq, int volume, int pan) {
     if (freq != -1 && freq != 0 && (freq < 100 || freq > 200000)) fail(BASS_ERROR_FREQ);
-    if (volume < -1 || pan < -101 || pan > 100) fail(BASS_ERROR_ILLPARAM);
     const DWORD maxVolume = maxVolume_;
+    if (volume < -1 || (volume >= 0 && static_cast<DWORD>(volume) > maxVolume) || pan < -101 ||
+        pan > 100)
+        fail(BASS_ERROR_ILLPARAM);
     const float gain =
-        volume < 0 ? -1.0f
-                   : static_cast<float>(std::min<DWORD>(static_cast<DWORD>(volume), maxVolume)) /
-                         static_cast<float>(maxVolume);
+        volume < 0 ? -1.0f : static_cast<float>(volume) / static_cast<float>(maxVolume);
     std::shared_ptr<Channel> c = channel(handle);
     const uint64_t played = playedFrames();
     bool playing = false;
@@ -398,7 +399,9 @@ QWORD AudioLibrary::length(DWORD handle) {
     std::shared_ptr<Channel> c = channel(handle);
     std::lock_guard lock(c->mutex());
     const std::optional<uint64_t> frames = c->lengthFrames();
-    if (!frames) fail(BASS_ERROR_NOTAVAIL);
+    // A plug-in may report any frame count: one whose byte count does not fit
+    // is as good as none.
+    if (!frames || *frames >= kFailQword / c->bytesPerFrame()) fail(BASS_ERROR_NOTAVAIL);
     return *frames * c->bytesPerFrame();
 }
 
@@ -448,15 +451,21 @@ void AudioLibrary::retractQueued() {
 
 double AudioLibrary::bytesToSeconds(DWORD handle, QWORD pos) {
     std::shared_ptr<Channel> c = channel(handle);
+    // The failure value of the length and position calls, passed on: no position.
+    if (pos == kFailQword) fail(BASS_ERROR_ILLPARAM);
     const double frames = static_cast<double>(pos / c->bytesPerFrame());
     return frames / c->format().rate;
 }
 
 QWORD AudioLibrary::secondsToBytes(DWORD handle, double pos) {
-    if (!(pos >= 0)) fail(BASS_ERROR_ILLPARAM);
+    if (!std::isfinite(pos) || pos < 0) fail(BASS_ERROR_ILLPARAM);
     std::shared_ptr<Channel> c = channel(handle);
-    const auto frames = static_cast<QWORD>(std::floor(pos * c->format().rate + 1e-9));
-    return frames * c->bytesPerFrame();
+    const double frames = std::floor(pos * c->format().rate + 1e-9);
+    // Converting a double beyond the range of QWORD is undefined, and a count
+    // that wraps would pass for a success: refused while the bytes would reach
+    // the failure value.
+    if (frames >= static_cast<double>(kFailQword / c->bytesPerFrame())) fail(BASS_ERROR_ILLPARAM);
+    return static_cast<QWORD>(frames) * c->bytesPerFrame();
 }
 
 BASS_CHANNELINFO AudioLibrary::channelInfo(DWORD handle) {

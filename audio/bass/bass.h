@@ -301,19 +301,26 @@ BASSDEF(BOOL) BASS_ChannelStop(DWORD handle);
 BASSDEF(DWORD) BASS_ChannelIsActive(DWORD handle);
 
 /* freq: 100..200000 Hz, 0 = original, -1 keeps; volume: 0..MAXVOL (linear,
- * MAXVOL = unity gain), -1 keeps; pan: -100 (left) .. 100 (right), -101 keeps. */
+ * MAXVOL = unity gain), -1 keeps; pan: -100 (left) .. 100 (right), -101 keeps.
+ * A value outside its range fails with BASS_ERROR_FREQ (freq) or
+ * BASS_ERROR_ILLPARAM, and nothing changes. */
 BASSDEF(BOOL) BASS_ChannelSetAttributes(DWORD handle, int freq, int volume, int pan);
 /* Any pointer may be NULL. */
 BASSDEF(BOOL) BASS_ChannelGetAttributes(DWORD handle, DWORD* freq, DWORD* volume, int* pan);
 
-/* Length in bytes; -1 (all bits set) with an error code when unknown. */
+/* Length in bytes; -1 (all bits set) with BASS_ERROR_NOTAVAIL when unknown. */
 BASSDEF(QWORD) BASS_ChannelGetLength(DWORD handle);
 /* The position being heard, in bytes (decode position less what is still
  * buffered on the way to the listener). -1 on error. */
 BASSDEF(QWORD) BASS_ChannelGetPosition(DWORD handle);
 /* Seeks exactly (to the sample frame); BASS_ERROR_POSITION beyond the end. */
 BASSDEF(BOOL) BASS_ChannelSetPosition(DWORD handle, QWORD pos);
+/* Seconds at a byte position; -1.0 on error: BASS_ERROR_ILLPARAM for pos
+ * (QWORD)-1, the failure value of the length and position calls. */
 BASSDEF(double) BASS_ChannelBytes2Seconds(DWORD handle, QWORD pos);
+/* Bytes at a time in seconds (whole sample frames); -1 (all bits set) on error:
+ * BASS_ERROR_ILLPARAM for a negative, NaN or infinite time, or one whose byte
+ * count does not fit below that value. */
 BASSDEF(QWORD) BASS_ChannelSeconds2Bytes(DWORD handle, double pos);
 BASSDEF(BOOL) BASS_ChannelGetInfo(DWORD handle, BASS_CHANNELINFO* info);
 /* Tags (BASS_TAG_*), library-owned and valid while the channel exists; NULL

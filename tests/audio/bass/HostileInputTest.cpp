@@ -28,6 +28,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr QWORD kFailQword = static_cast<QWORD>(-1);
+
 class HostileInputTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)); }
@@ -202,6 +204,53 @@ TEST_F(HostileInputTest, FourGigabytesOfZerosAreJudgedQuickly) {
         EXPECT_EQ(music.error, BASS_ERROR_FILEFORM);
         EXPECT_LT(music.ms, 1000);
     }
+}
+
+TEST_F(HostileInputTest, ConversionsOutOfRangeFailInsteadOfWrapping) {
+    const std::string path = dir.file("tone.wav");
+    writeWav(path, {44100, 2, WavEncoding::S16, 1.0});
+    const HSTREAM h = BASS_StreamCreateFile(FALSE, path.c_str(), 0, 0, 0);
+    ASSERT_NE(h, 0u);
+
+    struct SecondsCase {
+        double seconds;
+        QWORD bytes;  // kFailQword: refused with BASS_ERROR_ILLPARAM
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const SecondsCase seconds[] = {
+        {86400, QWORD{86400} * 44100 * 4},  // a day still converts exactly
+        {1e300, kFailQword},
+        {1e15, kFailQword},  // 1.8e20 bytes: past 2^64
+        {inf, kFailQword},
+        {-inf, kFailQword},
+        {-1, kFailQword},
+        {std::nan(""), kFailQword},
+    };
+    for (const SecondsCase& c : seconds) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(BASS_ChannelSeconds2Bytes(h, c.seconds), c.bytes);
+        EXPECT_EQ(BASS_ErrorGetCode(), c.bytes == kFailQword ? BASS_ERROR_ILLPARAM : BASS_OK);
+    }
+
+    // The failure value of the length and position calls is no position.
+    EXPECT_EQ(BASS_ChannelBytes2Seconds(h, kFailQword), -1.0);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+    for (const QWORD pos : {QWORD{44100 * 4 + 4}, kFailQword - 3, kFailQword}) {
+        SCOPED_TRACE(pos);
+        EXPECT_FALSE(BASS_ChannelSetPosition(h, pos));
+        EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_POSITION);
+    }
+
+    // Volumes beyond BASS_CONFIG_MAXVOL are refused like the other attributes.
+    for (const int volume : {101, std::numeric_limits<int>::max(), -2}) {
+        SCOPED_TRACE(volume);
+        EXPECT_FALSE(BASS_ChannelSetAttributes(h, -1, volume, -101));
+        EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
+    }
+    DWORD volume = 0;
+    ASSERT_TRUE(BASS_ChannelGetAttributes(h, nullptr, &volume, nullptr));
+    EXPECT_EQ(volume, 100u);
+    BASS_StreamFree(h);
 }
 
 }  // namespace
