@@ -119,16 +119,23 @@ void AudioLibrary::init(int device, DWORD freq, DWORD flags) {
     output_ = std::move(output);
 }
 
+// Any thread, a sync callback's included. Calls made meanwhile on other
+// threads either finish on the old output or fail with BASS_ERROR_INIT.
 void AudioLibrary::free() {
     std::unique_ptr<Output> output;
     std::unordered_map<DWORD, std::shared_ptr<Channel>> channels;
     {
+        std::unique_lock use(outputUse_);  // waits for retracts on the old mixer
         std::lock_guard lock(mutex_);
         if (!output_) fail(BASS_ERROR_INIT);
         output = std::move(output_);
         channels.swap(channels_);
+        for (const auto& [handle, c] : channels) {
+            std::lock_guard channelLock(c->mutex());
+            c->retire();
+        }
     }
-    // Outside the lock: a sync callback running now may still call in.
+    // Outside the locks: a sync callback running now may still call in.
     output->mixer.reset();
     output->notifier.reset();
     channels.clear();
@@ -199,6 +206,11 @@ DWORD AudioLibrary::addChannel(Channel::Kind kind, std::unique_ptr<OpenedSource>
                                DWORD flags) {
     std::lock_guard lock(mutex_);
     if (!output_) fail(BASS_ERROR_INIT);
+    // Its plug-in was freed while the file was being opened: freePlugins has
+    // looked for its streams already (or looks after this lock), so the
+    // stream is refused here as if the plug-in had gone first.
+    const HPLUGIN plugin = source->decoder->format().plugin;
+    if (plugin != 0 && !PluginRegistry::instance().isLoaded(plugin)) fail(BASS_ERROR_FILEFORM);
     DWORD handle = nextHandle_++;
     if (handle == 0) handle = nextHandle_++;
     auto channel =
@@ -262,6 +274,7 @@ void AudioLibrary::removeChannels(const std::vector<DWORD>& handles) {
             Channel::EventSink sink;
             {
                 std::lock_guard channelLock(c->mutex());
+                c->retire();
                 c->addFreeSyncEvents(sink);
             }
             if (sink.count > 0) notifier->post(sink.events.data(), sink.count);
@@ -282,22 +295,21 @@ bool AudioLibrary::isAudible(Channel& c) {
     return c.state() == Channel::State::Playing || c.state() == Channel::State::Draining;
 }
 
+// The plug-ins leave the list first, so that no stream opens with them any
+// more (addChannel checks), then their streams are freed. A decoder still in
+// use on another thread keeps its library loaded until it is done.
 void AudioLibrary::freePlugins(HPLUGIN plugin) {
     PluginRegistry& registry = PluginRegistry::instance();
     const std::vector<HPLUGIN> plugins = registry.handles(plugin);
+    registry.unload(plugins);
     std::vector<DWORD> doomed;
-    Mixer* mixer = nullptr;
     {
         std::lock_guard lock(mutex_);
         for (const auto& [handle, c] : channels_)
             if (std::find(plugins.begin(), plugins.end(), c->format().plugin) != plugins.end())
                 doomed.push_back(handle);
-        if (output_) mixer = output_->mixer.get();
     }
     removeChannels(doomed);
-    if (mixer != nullptr)
-        mixer->waitForBlockEnd();  // no decoder of these plug-ins is running after this
-    registry.unload(plugins);
 }
 
 void AudioLibrary::play(DWORD handle, bool restart) {
@@ -305,6 +317,7 @@ void AudioLibrary::play(DWORD handle, bool restart) {
     if (c->isDecodeOnly()) fail(BASS_ERROR_DECODE);
     {
         std::lock_guard lock(c->mutex());
+        if (c->retired()) fail(BASS_ERROR_HANDLE);  // freed since it was looked up
         c->play(restart);
     }
     {
@@ -429,6 +442,7 @@ void AudioLibrary::setPosition(DWORD handle, QWORD pos) {
 }
 
 void AudioLibrary::retractQueued() {
+    std::shared_lock use(outputUse_);  // the mixer outlives this call
     Mixer* mixer = nullptr;
     {
         std::lock_guard lock(mutex_);

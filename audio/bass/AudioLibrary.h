@@ -2,13 +2,16 @@
 // its mixer and notifier, and the table of channels by handle. Each method
 // throws BassError on failure (the C layer maps it to a code).
 //
-// Locks, always taken in this order: mutex_ (state and handle table), then a
-// channel's mutex, then the mixer's list. Sync callbacks run with none held.
+// Locks, always taken in this order: outputUse_ (a call that drives the mixer
+// outside mutex_, or free()), the mixer's render lock, mutex_ (state and
+// handle table), a channel's mutex, then the mixer's list. Sync callbacks run
+// with none held.
 #pragma once
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +90,10 @@ private:
     void dispatch(const SyncEvent& event);
     void removeChannels(const std::vector<DWORD>& handles);
 
+    // Held shared by the calls that use the mixer outside mutex_ (a retract),
+    // and exclusively by free() while it takes the output away: the mixer is
+    // not destroyed under them. Never held while user code runs.
+    std::shared_mutex outputUse_;
     mutable std::mutex mutex_;
     std::unique_ptr<Output> output_;
     std::unordered_map<DWORD, std::shared_ptr<Channel>> channels_;

@@ -50,6 +50,14 @@ public:
 
     // ---- state (caller holds mutex) ----
     State state() const { return state_; }
+    // The channel was freed (or the library was): it stops for good. A thread
+    // that looked it up before may still hold it; play() then fails, and the
+    // mixer drops it should it be added again.
+    void retire() {
+        state_ = State::Stopped;
+        retired_ = true;
+    }
+    bool retired() const { return retired_; }
     // Prepares to play; restart from the start when asked or after the end.
     void play(bool restart);
     void pause() { state_ = State::Paused; }
@@ -157,6 +165,7 @@ private:
     const int outputRate_;
 
     State state_ = State::Stopped;
+    bool retired_ = false;
     uint64_t generation_ = 0;
     bool sourceEnded_ = false;
     bool endAnnounced_ = false;  // the END syncs of the final end are on their way

@@ -58,8 +58,6 @@ void Mixer::remove(const Channel* channel) {
     std::erase_if(playing_, [&](const std::shared_ptr<Channel>& c) { return c.get() == channel; });
 }
 
-void Mixer::waitForBlockEnd() { std::lock_guard lock(renderMutex_); }
-
 void Mixer::retract(const std::function<void(uint64_t fromFrame)>& rewind) {
     if (!device_->canRetract()) return;
     std::lock_guard render(renderMutex_);

@@ -39,9 +39,6 @@ public:
     // Adds a channel (no-op when present) / removes it. Any thread.
     void add(const std::shared_ptr<Channel>& channel);
     void remove(const Channel* channel);
-    // Returns once the block being rendered (if any) is done: channels removed
-    // before the call are no longer touched by the mixer.
-    void waitForBlockEnd();
     // Takes back what the device holds beyond the guard, then calls rewind
     // with the frame the next block lands at, while no block is being made,
     // so that it can put every channel back to that frame. Nothing happens

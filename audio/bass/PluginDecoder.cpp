@@ -15,17 +15,17 @@ QWORD sourceSize(void* ctx) { return static_cast<InputFile*>(ctx)->size(); }
 
 }  // namespace
 
-PluginDecoder::PluginDecoder(InputFile& file, const BASS_PLUGIN_INTERFACE* api)
-    : file_(file), api_(api) {
+PluginDecoder::PluginDecoder(InputFile& file, std::shared_ptr<const PluginLibrary> plugin)
+    : file_(file), plugin_(std::move(plugin)), api_(plugin_->api) {
     source_ = BASS_PLUGIN_FILE{&file_, sourceRead, sourceSeek, sourceTell, sourceSize};
 }
 
 std::unique_ptr<PluginDecoder> PluginDecoder::open(InputFile& file,
-                                                   const BASS_PLUGIN_INTERFACE* api,
-                                                   HPLUGIN plugin) {
-    std::unique_ptr<PluginDecoder> dec(new PluginDecoder(file, api));
+                                                   std::shared_ptr<const PluginLibrary> plugin) {
+    const HPLUGIN handle = plugin->handle;
+    std::unique_ptr<PluginDecoder> dec(new PluginDecoder(file, std::move(plugin)));
     BASS_PLUGIN_STREAMINFO info{};
-    dec->state_ = api->open(&dec->source_, &info);
+    dec->state_ = dec->api_->open(&dec->source_, &info);
     if (dec->state_ == nullptr) return nullptr;
     if (info.rate < 1000 || info.rate > 768000 || info.chans < 1 || info.chans > 8)
         return nullptr;  // the destructor closes the plug-in's state
@@ -33,7 +33,7 @@ std::unique_ptr<PluginDecoder> PluginDecoder::open(InputFile& file,
     dec->format_.channels = static_cast<int>(info.chans);
     dec->format_.ctype = info.ctype;
     dec->format_.origres = info.origres;
-    dec->format_.plugin = plugin;
+    dec->format_.plugin = handle;
     if (info.length_frames != static_cast<QWORD>(-1)) dec->length_ = info.length_frames;
     return dec;
 }

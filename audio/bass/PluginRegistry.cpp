@@ -2,10 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include "audio/bass/BassError.h"
 #include "audio/bass/PluginDecoder.h"
 
 namespace vornacle::bass {
+
+PluginLibrary::~PluginLibrary() { ::dlclose(library); }
 
 PluginRegistry& PluginRegistry::instance() {
     static PluginRegistry registry;
@@ -37,9 +41,8 @@ HPLUGIN PluginRegistry::load(const std::string& path) {
         ::dlclose(library);
         fail(BASS_ERROR_VERSION);
     }
-    auto plugin = std::make_shared<Plugin>(Plugin{nextHandle_++, path, library, api});
-    plugins_.push_back(plugin);
-    return plugin->handle;
+    plugins_.push_back(std::make_shared<const PluginLibrary>(nextHandle_++, path, library, api));
+    return plugins_.back()->handle;
 }
 
 const BASS_PLUGININFO* PluginRegistry::info(HPLUGIN handle) {
@@ -59,27 +62,33 @@ std::vector<HPLUGIN> PluginRegistry::handles(HPLUGIN which) {
 }
 
 void PluginRegistry::unload(const std::vector<HPLUGIN>& handles) {
-    std::lock_guard lock(mutex_);
-    for (HPLUGIN h : handles) {
-        for (auto it = plugins_.begin(); it != plugins_.end(); ++it) {
-            if ((*it)->handle == h) {
-                ::dlclose((*it)->library);
-                plugins_.erase(it);
-                break;
-            }
-        }
+    std::vector<std::shared_ptr<const PluginLibrary>> gone;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(plugins_, [&](const std::shared_ptr<const PluginLibrary>& p) {
+            if (std::find(handles.begin(), handles.end(), p->handle) == handles.end()) return false;
+            gone.push_back(p);
+            return true;
+        });
     }
+    // Libraries no decoder holds close here, outside the lock.
+}
+
+bool PluginRegistry::isLoaded(HPLUGIN handle) {
+    std::lock_guard lock(mutex_);
+    return std::any_of(plugins_.begin(), plugins_.end(),
+                       [&](const auto& p) { return p->handle == handle; });
 }
 
 std::unique_ptr<Decoder> PluginRegistry::open(InputFile& file) {
-    std::vector<std::shared_ptr<Plugin>> snapshot;
+    std::vector<std::shared_ptr<const PluginLibrary>> snapshot;
     {
         std::lock_guard lock(mutex_);
         snapshot = plugins_;
     }
     for (const auto& p : snapshot) {
         file.seek(0);
-        if (auto decoder = PluginDecoder::open(file, p->api, p->handle)) return decoder;
+        if (auto decoder = PluginDecoder::open(file, p)) return decoder;
     }
     return nullptr;
 }
