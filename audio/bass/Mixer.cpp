@@ -24,7 +24,6 @@ Mixer::Mixer(std::shared_ptr<OutputDevice> device, size_t blockFrames, size_t gu
       onRetract_(std::move(onRetract)) {
     playing_.reserve(kExpectedChannels);
     snapshot_.reserve(kExpectedChannels);
-    ended_.reserve(kExpectedChannels);
     mix_.resize(2 * pieceFrames());
     thread_ = std::thread([this] { run(); });
     // Real-time scheduling keeps the device fed on a busy machine; where the
@@ -105,7 +104,6 @@ bool Mixer::renderPiece(uint64_t mixFrame, size_t frames) {
     }
     if (snapshot_.empty()) return false;
     std::fill(mix_.begin(), mix_.begin() + static_cast<long>(2 * frames), 0.0f);
-    ended_.clear();
     for (const auto& channel : snapshot_) {
         std::lock_guard lock(channel->mutex());
         bool keep = false;
@@ -116,14 +114,13 @@ bool Mixer::renderPiece(uint64_t mixFrame, size_t frames) {
             // never the mixer.
             channel->pause();
         }
-        if (!keep && channel->state() != Channel::State::Playing) ended_.push_back(channel.get());
-    }
-    if (!ended_.empty()) {
-        std::lock_guard lock(listMutex_);
-        std::erase_if(playing_, [&](const std::shared_ptr<Channel>& c) {
-            return std::find(ended_.begin(), ended_.end(), c.get()) != ended_.end() &&
-                   c->state() != Channel::State::Playing;
-        });
+        // A channel that stopped leaves the list while its lock is still held
+        // (channel, then list: the library's order): a play() on another
+        // thread either restarted it before this check or adds it again after.
+        if (!keep && channel->state() != Channel::State::Playing) {
+            std::lock_guard list(listMutex_);
+            std::erase(playing_, channel);
+        }
     }
     snapshot_.clear();
     return true;

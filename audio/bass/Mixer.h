@@ -64,7 +64,6 @@ private:
     std::mutex renderMutex_;
     bool retracted_ = false;  // guarded by renderMutex_
     std::vector<std::shared_ptr<Channel>> snapshot_;
-    std::vector<const Channel*> ended_;
     std::vector<float> mix_;
     Channel::EventSink sink_;
     std::thread thread_;
