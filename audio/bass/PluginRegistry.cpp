@@ -1,6 +1,7 @@
 #include "audio/bass/PluginRegistry.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ HPLUGIN PluginRegistry::load(const std::string& path) {
     std::lock_guard lock(mutex_);
     for (const auto& p : plugins_)
         if (p->path == path) return p->handle;
+    // dlopen() of a FIFO waits for a writer: a path (not a bare name that the
+    // loader looks up) must name a regular file.
+    struct stat st {};
+    if (path.find('/') != std::string::npos &&
+        (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)))
+        fail(BASS_ERROR_FILEOPEN);
     void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         // Tell a missing file from one that is not a loadable object.

@@ -256,8 +256,8 @@ BASSDEF(int) BASS_ErrorGetCode(void);
 
 /* Loads a decoder plug-in (a shared object exporting the interface of
  * bass_plugin.h). Loading the same file twice returns the same handle.
- * Errors: BASS_ERROR_FILEOPEN, BASS_ERROR_FILEFORM (not a plug-in),
- * BASS_ERROR_VERSION. */
+ * Errors: BASS_ERROR_FILEOPEN (missing, or a path that is no regular file),
+ * BASS_ERROR_FILEFORM (not a plug-in), BASS_ERROR_VERSION. */
 BASSDEF(HPLUGIN) BASS_PluginLoad(const char* file, DWORD flags);
 /* The plug-in's formats; NULL with BASS_ERROR_HANDLE. */
 BASSDEF(const BASS_PLUGININFO*) BASS_PluginGetInfo(HPLUGIN handle);
@@ -269,8 +269,10 @@ BASSDEF(BOOL) BASS_PluginFree(HPLUGIN handle);
 /* Opens a file stream: the built-in decoders (WAV, MP1/2/3, Ogg Vorbis), then
  * every loaded plug-in. mem TRUE: file points to length bytes in memory (kept by
  * the caller while the stream lives); else file is a path and offset/length
- * (0 = to the end) pick a part of it. Errors: BASS_ERROR_INIT,
- * BASS_ERROR_FILEOPEN, BASS_ERROR_FILEFORM, BASS_ERROR_EMPTY, BASS_ERROR_ILLPARAM. */
+ * (0 = to the end) pick a part of it. Only regular files are opened: a FIFO,
+ * device, socket or folder fails at once with BASS_ERROR_FILEOPEN. Errors:
+ * BASS_ERROR_INIT, BASS_ERROR_FILEOPEN, BASS_ERROR_FILEFORM, BASS_ERROR_EMPTY,
+ * BASS_ERROR_ILLPARAM. */
 BASSDEF(HSTREAM)
 BASS_StreamCreateFile(BOOL mem, const void* file, QWORD offset, QWORD length, DWORD flags);
 /* Frees a stream. FALSE with BASS_ERROR_HANDLE for 0 or a module handle. */

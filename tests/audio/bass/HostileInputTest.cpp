@@ -87,6 +87,7 @@ std::vector<std::pair<const char*, std::function<DWORD(const std::string&)>>> op
          }},
         {"music",
          [](const std::string& p) { return BASS_MusicLoad(FALSE, p.c_str(), 0, 0, 0, 0); }},
+        {"plug-in", [](const std::string& p) { return BASS_PluginLoad(p.c_str(), 0); }},
     };
 }
 
