@@ -6,16 +6,18 @@
 namespace vornacle::bass {
 
 SyncNotifier::SyncNotifier(std::shared_ptr<OutputDevice> device, Dispatch dispatch)
-    : device_(std::move(device)), dispatch_(std::move(dispatch)) {
-    pending_.reserve(64);
-    thread_ = std::thread([this] { run(); });
+    : state_(std::make_shared<State>()) {
+    state_->device = std::move(device);
+    state_->dispatch = std::move(dispatch);
+    state_->pending.reserve(64);
+    thread_ = std::thread([state = state_] { run(*state); });
 }
 
 SyncNotifier::~SyncNotifier() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        wake_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        state_->wake.notify_all();
     }
     if (isNotifierThread())
         thread_.detach();  // freed from one of its own callbacks: it ends on its own
@@ -24,41 +26,42 @@ SyncNotifier::~SyncNotifier() {
 }
 
 void SyncNotifier::post(const SyncEvent* events, size_t count) {
-    std::lock_guard lock(mutex_);
-    pending_.insert(pending_.end(), events, events + count);
-    wake_.notify_all();
+    std::lock_guard lock(state_->mutex);
+    state_->pending.insert(state_->pending.end(), events, events + count);
+    state_->wake.notify_all();
 }
 
 void SyncNotifier::dropFrom(uint64_t frame) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(pending_, [&](const SyncEvent& e) {
+    std::lock_guard lock(state_->mutex);
+    std::erase_if(state_->pending, [&](const SyncEvent& e) {
         return e.kind != SyncEvent::Kind::FreeCallback && e.dueFrame >= frame;
     });
 }
 
-void SyncNotifier::run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (pending_.empty()) {
-            wake_.wait(lock);
+// Notifier thread.
+void SyncNotifier::run(State& state) {
+    std::unique_lock lock(state.mutex);
+    while (!state.stopping) {
+        if (state.pending.empty()) {
+            state.wake.wait(lock);
             continue;
         }
         // Earliest first; events due at the same frame keep their order.
         const auto next = std::min_element(
-            pending_.begin(), pending_.end(),
+            state.pending.begin(), state.pending.end(),
             [](const SyncEvent& a, const SyncEvent& b) { return a.dueFrame < b.dueFrame; });
-        const uint64_t played = device_->framesPlayed();
+        const uint64_t played = state.device->framesPlayed();
         if (next->dueFrame > played) {
             const uint64_t waitFrames = next->dueFrame - played;
             const auto waitUs = std::max<int64_t>(
-                1000, static_cast<int64_t>(waitFrames * 1000000u / device_->rate()));
-            wake_.wait_for(lock, std::chrono::microseconds(waitUs));
+                1000, static_cast<int64_t>(waitFrames * 1000000u / state.device->rate()));
+            state.wake.wait_for(lock, std::chrono::microseconds(waitUs));
             continue;
         }
         const SyncEvent event = *next;
-        pending_.erase(next);
+        state.pending.erase(next);
         lock.unlock();
-        dispatch_(event);
+        state.dispatch(event);
         lock.lock();
     }
 }

@@ -1,6 +1,7 @@
 // The notifier thread: holds sync events until the device has played up to
 // their frame, then dispatches them with no library lock held, so callbacks may
-// call back into the library (even free their channel).
+// call back into the library (even free their channel, or the library and
+// with it this notifier).
 #pragma once
 
 #include <condition_variable>
@@ -31,14 +32,20 @@ public:
     bool isNotifierThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
-    void run();
+    // What the thread works on. It holds its own reference: destroyed from
+    // one of its callbacks, the notifier lets the thread go, and the thread
+    // returns from the callback into state that is still there.
+    struct State {
+        std::shared_ptr<OutputDevice> device;
+        Dispatch dispatch;
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::vector<SyncEvent> pending;
+        bool stopping = false;
+    };
+    static void run(State& state);
 
-    std::shared_ptr<OutputDevice> device_;
-    Dispatch dispatch_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<SyncEvent> pending_;
-    bool stopping_ = false;
+    std::shared_ptr<State> state_;
     std::thread thread_;
 };
 

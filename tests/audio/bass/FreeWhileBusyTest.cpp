@@ -155,4 +155,30 @@ TEST(FreeWhileBusyTest, FreeAndPluginFreeWhileThreadsUseChannels) {
     std::printf("  %d rounds of free and set-up, %d channel calls\n", rounds, calls.load());
 }
 
+// A sync callback may call any function, BASS_Free included: the notifier
+// thread it runs on outlives the call and ends without touching the freed
+// notifier.
+TEST(FreeWhileBusyTest, SyncCallbackFreesTheLibrary) {
+    ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+    const std::vector<unsigned char> wav = wavBytes({44100, 2, WavEncoding::S16, 0.05});
+    const HSTREAM h = BASS_StreamCreateFile(TRUE, wav.data(), 0, wav.size(), 0);
+    ASSERT_NE(h, 0u);
+    std::atomic<int> freed{-1};
+    ASSERT_NE(BASS_ChannelSetSync(
+                  h, BASS_SYNC_END, 0,
+                  [](HSYNC, DWORD, DWORD, void* user) {
+                      static_cast<std::atomic<int>*>(user)->store(BASS_Free());
+                  },
+                  &freed),
+              0u);
+    ASSERT_TRUE(BASS_ChannelPlay(h, FALSE));
+    for (int i = 0; i < 400 && freed < 0; ++i) std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(freed.load(), TRUE);
+    std::this_thread::sleep_for(50ms);  // the notifier thread returns from the callback
+    EXPECT_EQ(BASS_ChannelIsActive(h), static_cast<DWORD>(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+    EXPECT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+    EXPECT_TRUE(BASS_Free());
+}
+
 }  // namespace
