@@ -25,9 +25,10 @@ bool apply(BitmapFontLabel& label, const QString& strip_path) {
     QImage strip;
     if (!strip.load(strip_path, "PNG")) return false;
     const QString glyphs = chars();
-    if (strip.width() != glyphs.size() * kCharWidth || strip.height() != kGlyphHeight) return false;
+    if (strip.width() != glyphs.size() * kGlyphWidth || strip.height() != kGlyphHeight)
+        return false;
     label.setGlyphChars(glyphs);
-    label.setGlyphWidth(kCharWidth);
+    label.setGlyphWidth(kGlyphWidth);
     label.setGlyphStrip(strip);
     label.setDotGrid(kDotGrid);
     return true;

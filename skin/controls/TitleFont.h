@@ -12,7 +12,7 @@ class BitmapFontLabel;
 // pixels, shipped as a PNG in the program folder and drawn by tools/titlefont.
 namespace TitleFont {
 
-inline constexpr int kCharWidth = 16;
+inline constexpr int kGlyphWidth = 16;
 inline constexpr int kGlyphHeight = 20;
 inline constexpr int kGlyphCount = 155;
 // Each cell is a 5 x 7 matrix of 2 x 2 pixel dots at a 3 pixel pitch, one pixel in

@@ -33,11 +33,11 @@ void drawDot(QImage& strip, int left, int top, bool lit) {
 
 QImage render() {
     const auto& patterns = TitleFontGlyphs::patterns();
-    QImage strip(TitleFontGlyphs::kGlyphCount * vornacle::TitleFont::kCharWidth,
+    QImage strip(TitleFontGlyphs::kGlyphCount * vornacle::TitleFont::kGlyphWidth,
                  vornacle::TitleFont::kGlyphHeight, QImage::Format_RGB32);
     strip.fill(kBackground);
     for (int glyph = 0; glyph < TitleFontGlyphs::kGlyphCount; ++glyph) {
-        const int cell_left = glyph * vornacle::TitleFont::kCharWidth;
+        const int cell_left = glyph * vornacle::TitleFont::kGlyphWidth;
         for (int row = 0; row < TitleFontGlyphs::kRows; ++row)
             for (int column = 0; column < TitleFontGlyphs::kColumns; ++column)
                 drawDot(strip, cell_left + kGrid.left + column * kGrid.pitch,
