@@ -94,6 +94,15 @@ protected:
         ASSERT_TRUE(program.engine().ticks().isRunning(Tick::Position));
     }
 
+    // The playlist of the last run is whole, and no temporary file is left beside it.
+    void expectPreviousPlaylistKept(const std::string& previous) const {
+        EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
+        const QStringList playlists =
+            QDir(QString::fromStdString(sandbox_.programFolder()))
+                .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
+    }
+
     static void expectShutDown(Program& program) {
         MainWindow& mainWindow = program.mainWindow();
         EXPECT_FALSE(mainWindow.isVisible());
@@ -158,11 +167,7 @@ TEST_F(Shutdown, ReadOnlyProgramFolderKeepsThePreviousPlaylist) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Write-Error");
     EXPECT_EQ(messages[0].text, "Can't write the chosen file...");
-    EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
-    const QStringList playlists =
-        QDir(QString::fromStdString(sandbox_.programFolder()))
-            .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
-    EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
+    expectPreviousPlaylistKept(previous);
     expectShutDown(program);
 }
 
@@ -182,11 +187,7 @@ TEST_F(Shutdown, FailedWriteShowsTheErrorAndKeepsThePreviousPlaylist) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Error");
     EXPECT_EQ(messages[0].text, "Can't save the playlist: File too large");
-    EXPECT_EQ(sandbox_.read("playlist.m3u"), previous);
-    const QStringList playlists =
-        QDir(QString::fromStdString(sandbox_.programFolder()))
-            .entryList({QStringLiteral("playlist*")}, QDir::Files | QDir::Hidden);
-    EXPECT_EQ(playlists, QStringList{"playlist.m3u"}) << "no temporary file is left behind";
+    expectPreviousPlaylistKept(previous);
     expectShutDown(program);
 }
 
