@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -84,6 +85,16 @@ size_t lastAbove(const std::vector<float>& samples, float threshold) {
     for (size_t i = samples.size(); i-- > 0;)
         if (std::fabs(samples[i]) > threshold) return i;
     return std::string::npos;
+}
+
+std::string flacPluginPath() {
+    // The build folder holds tests/ (this program) and plugins/.
+    const char* build = std::getenv("VORNACLE_BUILD_DIR");
+    const std::filesystem::path root =
+        build != nullptr
+            ? std::filesystem::path(build)
+            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return (root / "plugins" / "bassflac.so").string();
 }
 
 }  // namespace vornacle::test

@@ -14,6 +14,9 @@
 namespace vornacle::test {
 
 // Duration that ffprobe reports, in seconds (negative when it fails).
+// The FLAC decoder plug-in the build makes, in the build folder's plugins/.
+std::string flacPluginPath();
+
 double ffprobeSeconds(const std::string& path);
 // Duration of an MPEG audio file from ffprobe counting its frames (1152 samples each).
 double ffprobeCountedSeconds(const std::string& path);

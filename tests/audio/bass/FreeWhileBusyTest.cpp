@@ -22,15 +22,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::string pluginPath() {
-    const char* build = std::getenv("VORNACLE_BUILD_DIR");
-    const std::filesystem::path root =
-        build != nullptr
-            ? std::filesystem::path(build)
-            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return (root / "plugins" / "bassflac.so").string();
-}
-
 void freeOnEnd(HSYNC, DWORD channel, DWORD, void*) { BASS_StreamFree(channel); }
 
 // Codes a call may fail with here: the library or plug-in was freed under it,
@@ -125,7 +116,7 @@ TEST(FreeWhileBusyTest, FreeAndPluginFreeWhileThreadsUseChannels) {
     };
 
     ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
-    ASSERT_NE(BASS_PluginLoad(pluginPath().c_str(), 0), 0u);
+    ASSERT_NE(BASS_PluginLoad(flacPluginPath().c_str(), 0), 0u);
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < 3; ++t) threads.emplace_back(player, 7 + t);
     threads.emplace_back(decoder);
@@ -139,7 +130,7 @@ TEST(FreeWhileBusyTest, FreeAndPluginFreeWhileThreadsUseChannels) {
         if (rounds % 2) {
             EXPECT_TRUE(BASS_PluginFree(0));
             std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 10));
-            EXPECT_NE(BASS_PluginLoad(pluginPath().c_str(), 0), 0u);
+            EXPECT_NE(BASS_PluginLoad(flacPluginPath().c_str(), 0), 0u);
         } else {
             EXPECT_TRUE(BASS_Free());
             std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 10));

@@ -18,16 +18,6 @@ using namespace vornacle::test;
 
 namespace {
 
-std::string pluginPath() {
-    // The build folder holds tests/ (this program) and plugins/.
-    const char* build = std::getenv("VORNACLE_BUILD_DIR");
-    const std::filesystem::path root =
-        build != nullptr
-            ? std::filesystem::path(build)
-            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return (root / "plugins" / "bassflac.so").string();
-}
-
 class PluginTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr)); }
@@ -47,9 +37,9 @@ TEST_F(PluginTest, FlacPluginDescribesItselfAndDecodesLosslessly) {
     EXPECT_EQ(BASS_StreamCreateFile(FALSE, flac.c_str(), 0, 0, 0), 0u) << "no plug-in loaded yet";
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
 
-    const HPLUGIN plugin = BASS_PluginLoad(pluginPath().c_str(), 0);
-    ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode() << " " << pluginPath();
-    EXPECT_EQ(BASS_PluginLoad(pluginPath().c_str(), 0), plugin)
+    const HPLUGIN plugin = BASS_PluginLoad(flacPluginPath().c_str(), 0);
+    ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode() << " " << flacPluginPath();
+    EXPECT_EQ(BASS_PluginLoad(flacPluginPath().c_str(), 0), plugin)
         << "loading twice gives the same handle";
     const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
     ASSERT_NE(info, nullptr);
