@@ -1,6 +1,5 @@
 #include "playlist/PlaylistWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
 #include "playlist/LoadPlaylistFile.h"
+#include "playlist/NativePath.h"
 #include "playlist/PlaylistCaption.h"
 #include "playlist/PlaylistFileError.h"
 #include "playlist/PlaylistRowDelegate.h"
@@ -101,7 +101,7 @@ void PlaylistWindow::appendCommandLineFile(const QString& path) {
 }
 
 void PlaylistWindow::appendTrack(const QString& path) {
-    const TrackInfo info = readTrackInfo(QFile::encodeName(path).toStdString());
+    const TrackInfo info = readTrackInfo(encodeNativePath(path).toStdString());
     PlaylistEntry entry;
     entry.title = QStringLiteral("%1. %2 - %3")
                       .arg(model_.count() + 1)

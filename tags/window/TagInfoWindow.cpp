@@ -1,10 +1,10 @@
 #include "tags/window/TagInfoWindow.h"
 
-#include <QFile>
 #include <QFormLayout>
 #include <QLineEdit>
 
 #include "platform/NamedWidget.h"
+#include "playlist/NativePath.h"
 #include "tags/TrackInfo.h"
 
 namespace vornacle {
@@ -34,7 +34,7 @@ QString TagInfoWindow::artist() const { return artistEdit_->text(); }
 QString TagInfoWindow::title() const { return titleEdit_->text(); }
 
 void TagInfoWindow::readTrackInfo(const QString& fileName) {
-    const TrackInfo info = vornacle::readTrackInfo(QFile::encodeName(fileName).toStdString());
+    const TrackInfo info = vornacle::readTrackInfo(encodeNativePath(fileName).toStdString());
     const auto show = [](QLineEdit* edit, const std::string& text) {
         edit->setText(QString::fromStdString(text));
     };

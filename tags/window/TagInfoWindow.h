@@ -18,7 +18,8 @@ public:
 
 public slots:
     // Fills the fields with the file's tag, or puts the file's name (without
-    // folder and extension) in Artist when it has no readable tag.
+    // folder and extension) in Artist when it has no readable tag. `fileName`
+    // is a playlist location: bytes that are not UTF-8 are kept (NativePath.h).
     void readTrackInfo(const QString& fileName);
 
 private:
